@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Net {
+
+// Escapes everything but letters, digits and "-._~".
+std::string PercentEncode(std::string_view text);
+
+// Undoes PercentEncode; nothing when an escape is malformed.
+std::optional<std::string> PercentDecode(std::string_view text);
+
+// The decoded value of a field in a query string or a URL-encoded form ("a=1&b=2").
+std::optional<std::string> FormField(std::string_view form, std::string_view name);
+
+// True for an http or https address without blanks or control characters.
+bool IsWebAddress(std::string_view url);
+
+// Shows a web address in the desktop's browser. Addresses come from servers, so anything that is not
+// IsWebAddress is refused. Returns whether the browser was started.
+bool OpenWebAddress(const std::string& url);
+
+// Puts something else in the browser's place, for runs without a desktop. An empty function restores it.
+void SetBrowser(std::function<void(const std::string& url)> browser);
+
+}  // namespace Net
