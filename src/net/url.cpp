@@ -34,6 +34,14 @@ bool StartDesktopBrowser(std::string url) {
 
 }  // namespace
 
+std::optional<HostAndPort> SplitHostAndPort(std::string_view address) {
+    const std::size_t colon = address.rfind(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == address.size()) return std::nullopt;
+    std::string_view host = address.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    return HostAndPort{std::string(host), std::string(address.substr(colon + 1))};
+}
+
 std::string PercentEncode(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string encoded;

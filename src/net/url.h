@@ -7,6 +7,14 @@
 
 namespace Net {
 
+struct HostAndPort {
+    std::string Host;
+    std::string Port;
+};
+
+// Splits "host:port" or "[v6 address]:port"; nothing when either half is missing.
+std::optional<HostAndPort> SplitHostAndPort(std::string_view address);
+
 // Escapes everything but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
 
