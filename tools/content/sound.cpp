@@ -219,7 +219,8 @@ void TrimTail(Samples& samples) {
     Normalize(samples, 1);
     while (std::abs(samples.back()) < kInaudible) samples.pop_back();
     const size_t fade = std::min(samples.size(), SampleCount(kEndFadeSeconds));
-    for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 void Render(const Recipe& recipe, const fs::path& file) {
