@@ -173,7 +173,7 @@ float Amplitude(double decibels) { return static_cast<float>(std::pow(10, decibe
 
 // Runs SoX repeatably (-R) on mono samples. `route` names its input and output.
 std::string Sox(const std::string& route, const Words& more, const Samples& input = {}) {
-    Words command = SplitWords("sox -R -r " + std::to_string(kSampleRate) + " -c 1 " + route);
+    Words command = SplitWords("sox -R --single-threaded -r " + std::to_string(kSampleRate) + " -c 1 " + route);
     command.insert(command.end(), more.begin(), more.end());
     return Run(command, {reinterpret_cast<const char*>(input.data()), std::span(input).size_bytes()});
 }
