@@ -1,0 +1,16 @@
+#pragma once
+
+// 32-bit arithmetic that wraps round, for numbers that come from tables, scripts and peers.
+namespace Kyth {
+
+constexpr int WrappingAdd(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+constexpr int WrappingSubtract(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+constexpr int WrappingMultiply(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b));
+}
+
+}  // namespace Kyth
