@@ -37,6 +37,8 @@ struct ServerSettings {
     // Keeps whatever else the file holds. Throws std::runtime_error when it cannot be written.
     void Save(const std::filesystem::path& home) const;
 
+    bool operator==(const ServerSettings&) const = default;
+
     // Points all three addresses at one machine.
     void UseAddress(const std::string& address);
 
