@@ -43,7 +43,6 @@ public:
     explicit PeerFrameReader(std::size_t max_frame_bytes = PeerFrame::kMaxBytes) : max_frame_bytes_(max_frame_bytes) {}
 
     void Append(std::string_view bytes) { pending_ += bytes; }
-    bool IsEmpty() const { return pending_.empty(); }
 
     // The next whole frame, or nothing until more bytes come. Throws std::runtime_error for a malformed frame, and
     // for an oversized one as soon as its length is known.
