@@ -2,9 +2,10 @@
 
 #include "core/log.h"
 #include "core/text.h"
+#include "data/tables/player_records.h"
 #include "net/url.h"
 #include "standin/api/refusal.h"
-MATCHINCLUDES
+
 
 namespace StandIn {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 using Kyth::JsonObject;
 using Kyth::JsonValue;
 using namespace WebSocketMessageProtocol;
+
+struct TempAsk { std::string deck_id, user_token_id; };
+BOOST_DESCRIBE_STRUCT(TempAsk, (), (deck_id, user_token_id))
 
 // How a request that threw is answered.
 struct Failure {
@@ -112,7 +116,7 @@ ApiServer::HttpRoutes ApiServer::LoginRoutes() {
 
 ApiServer::HttpRoutes ApiServer::MatchDataRoutes() {
     const auto get_deck = [this](const std::string& body) {
-        const auto ask = Kyth::FromJson<KythServer::Handler::APIGetMyDeckAsk>(body);
+        const auto ask = Kyth::FromJson<TempAsk>(body);
         Account account = AccountOfToken(ask.user_token_id);
         return JsonValue(JsonObject{{"data", Kyth::ToJsonValue(collection_.GetMyDeck(account, {ask.deck_id}))}});
     };

@@ -1,10 +1,12 @@
 #include "standin/api/catalog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/files.h"
 #include "core/json.h"
 #include "core/text.h"
+#include "data/client/story_tables.h"
 
 namespace StandIn {
 
@@ -43,6 +45,31 @@ bool Catalog::HoldsForbiddenWord(const std::string& name) const {
     const std::string lower = Kyth::ToLower(name);
     return std::ranges::any_of(ForbiddenWords,
                                [&](const std::string& word) { return lower.find(word) != std::string::npos; });
+}
+
+GameFacts GameFacts::From(const KythServer::KythGameManager::GameConfiguration& tables) {
+    GameFacts facts;
+    std::set<std::string> playable_types = {"Neutral"};
+    for (const KythCore::Hero& hero : tables.HeroCollection.HeroList) {
+        facts.HeroTypes[hero.ID] = hero.Hero_Type;
+        playable_types.insert(hero.Hero_Type);
+    }
+    for (const KythCore::Card& card : tables.CardCollection.CardList) {
+        if (!playable_types.contains(card.Heros)) continue;
+        facts.CollectableCards.push_back({card.Id, card.DefaultId, card.Heros, card.Rarity});
+    }
+    for (const KythCore::UserDeck& built_in : tables.UserDeck.UserDeck) {
+        JsonCollection::GetMyDeckClass& deck = facts.BuiltInDecks[built_in.DeckId];
+        deck.hero_id = built_in.DeckHeroId;
+        for (const auto& [id, count] : built_in.DeckContent) deck.SetCardCount(id, count);
+    }
+    const auto story = tables.LoadTable<JsonCollection::ChapterSectionCollection>(
+        tables.Paths.TamrelProjectJsonPath + tables.Paths.ChapterSectionJsonDataName);
+    for (const auto& chapter : story.ChapterSection) {
+        std::ranges::transform(chapter, std::back_inserter(facts.Chapters.emplace_back()),
+                               &JsonCollection::SectionClass::ChapterID);
+    }
+    return facts;
 }
 
 const GameFacts::Card* GameFacts::FindCard(const std::string& id) const {

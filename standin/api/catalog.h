@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/client/server_answers.h"
+#include "data/game_configuration.h"
 #include "standin/api/account_store.h"
 
 namespace StandIn {
@@ -89,6 +90,8 @@ struct GameFacts {
     std::map<std::string, std::string> HeroTypes;  // by hero id
     std::map<std::string, JsonCollection::GetMyDeckClass> BuiltInDecks;
     std::vector<std::vector<std::string>> Chapters;  // the stage ids of each, the practice chapter first
+
+    static GameFacts From(const KythServer::KythGameManager::GameConfiguration& tables);
 
     const Card* FindCard(const std::string& id) const;
 };

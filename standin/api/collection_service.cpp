@@ -1,12 +1,12 @@
 #include "standin/api/collection_service.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <random>
 #include <set>
 
 #include "core/text.h"
+#include "data/tables/player_records.h"
 #include "standin/api/refusal.h"
 
 namespace StandIn {
@@ -17,7 +17,6 @@ using namespace WebSocketMessageProtocol;
 
 constexpr int kCardsPerPackage = 4;
 constexpr std::size_t kMaxDeckNameLength = 32;
-constexpr std::array kCopyLimitByRarity = {2, 2, 2, 2, 2, 1, 1};
 
 GetMyDeckClass OwnDeck(const Account& account, const std::string& deck_id) {
     for (GetMyDeckClass& deck : account.Decks()) {
@@ -57,7 +56,6 @@ void CollectionService::GiveStarterKit(Account& account, const std::string& lang
     }
     for (const Catalog::StarterDeck& starter : kit.Decks) {
         Deck deck = facts_.BuiltInDecks.at(starter.BuiltInDeck);
-        deck.deck_id.clear();
         deck.deck_name = InLanguage(starter.Name, language);
         account.SaveDeck(deck);
         for (const auto& [id, count] : deck.deck_content) copies[id] = std::max(copies[id], count);
@@ -134,7 +132,7 @@ void CollectionService::CheckCards(const Account& account, const Deck& deck) con
         if (count > owned[id].count) throw Refusal("The account does not own these cards.");
         if (card->HeroType != "Neutral" && card->HeroType != hero->second) throw Refusal("The hero cannot use a card.");
         copies_by_design[card->Design] += count;
-        if (copies_by_design[card->Design] > kCopyLimitByRarity.at(static_cast<std::size_t>(card->Rarity))) {
+        if (copies_by_design[card->Design] > KythCore::kCardinDeckMaxCountForRarity.at(static_cast<std::size_t>(card->Rarity))) {
             throw Refusal("The deck holds too many copies of a card.");
         }
     }
