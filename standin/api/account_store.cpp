@@ -76,7 +76,9 @@ int ToNumber(Enum value) {
 
 std::string Account::Name() const { return database_->Run("SELECT name FROM account WHERE id = ?", id_).at(0).Text(0); }
 
-void Account::SetName(const std::string& name) { database_->Run("UPDATE account SET name = ?2 WHERE id = ?1", id_, name); }
+void Account::SetName(const std::string& name) {
+    database_->Run("UPDATE account SET name = ?2 WHERE id = ?1", id_, name);
+}
 
 bool Account::HasPublisherLogin() const {
     return Number("SELECT publisher_user IS NOT NULL FROM account WHERE id = ?") != 0;
@@ -98,8 +100,9 @@ int Account::Balance(Currency currency) const {
 }
 
 void Account::Pay(Currency currency, int amount) {
-    database_->Run("INSERT INTO balance VALUES (?1, ?2, min(?3, ?4)) ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4)",
-                   id_, ToNumber(currency), amount, kMaxAmount);
+    database_->Run(
+        "INSERT INTO balance VALUES (?1, ?2, min(?3, ?4)) ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4)", id_,
+        ToNumber(currency), amount, kMaxAmount);
 }
 
 std::map<std::string, MyAllCardArrayClass> Account::Cards() const {
@@ -119,7 +122,8 @@ void Account::ClearNewMarks() { database_->Run("UPDATE card SET is_new = 0 WHERE
 
 std::vector<GetMyDeckClass> Account::Decks() const {
     std::vector<GetMyDeckClass> decks;
-    for (const auto& row : database_->Run("SELECT id, name, hero, content FROM deck WHERE account = ? ORDER BY id", id_)) {
+    for (const auto& row :
+         database_->Run("SELECT id, name, hero, content FROM deck WHERE account = ? ORDER BY id", id_)) {
         decks.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(2),
                          Kyth::FromJson<std::vector<JsonCollection::MyDeckArrayClass>>(row.Text(3))});
     }
@@ -154,8 +158,9 @@ int Account::Counter(const std::string& record_id) const {
 }
 
 void Account::AddToCounter(const std::string& record_id, int count) {
-    database_->Run("INSERT INTO counter VALUES (?1, ?2, min(?3, ?4)) ON CONFLICT DO UPDATE SET count = min(count + ?3, ?4)",
-                   id_, record_id, count, kMaxAmount);
+    database_->Run(
+        "INSERT INTO counter VALUES (?1, ?2, min(?3, ?4)) ON CONFLICT DO UPDATE SET count = min(count + ?3, ?4)", id_,
+        record_id, count, kMaxAmount);
 }
 
 MissionState Account::StateOf(const std::string& mission_id) const {
@@ -167,7 +172,8 @@ void Account::SetState(const std::string& mission_id, MissionState state) {
 }
 
 std::optional<std::string> Account::FindReceipt(const std::string& request) const {
-    const auto rows = database_->Run("SELECT answer FROM receipt WHERE account = ? AND request_hash = ?", id_, Hash(request));
+    const auto rows =
+        database_->Run("SELECT answer FROM receipt WHERE account = ? AND request_hash = ?", id_, Hash(request));
     return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
 }
 

@@ -6,7 +6,6 @@
 #include "net/url.h"
 #include "standin/api/refusal.h"
 
-
 namespace StandIn {
 namespace {
 
@@ -14,8 +13,10 @@ using Kyth::JsonObject;
 using Kyth::JsonValue;
 using namespace WebSocketMessageProtocol;
 
-struct TempAsk { std::string deck_id, user_token_id; };
-BOOST_DESCRIBE_STRUCT(TempAsk, (), (deck_id, user_token_id))
+struct DeckAsk {
+    std::string deck_id, user_token_id;
+};
+BOOST_DESCRIBE_STRUCT(DeckAsk, (), (deck_id, user_token_id))
 
 // How a request that threw is answered.
 struct Failure {
@@ -116,7 +117,7 @@ ApiServer::HttpRoutes ApiServer::LoginRoutes() {
 
 ApiServer::HttpRoutes ApiServer::MatchDataRoutes() {
     const auto get_deck = [this](const std::string& body) {
-        const auto ask = Kyth::FromJson<TempAsk>(body);
+        const auto ask = Kyth::FromJson<DeckAsk>(body);
         Account account = AccountOfToken(ask.user_token_id);
         return JsonValue(JsonObject{{"data", Kyth::ToJsonValue(collection_.GetMyDeck(account, {ask.deck_id}))}});
     };
@@ -164,9 +165,8 @@ std::map<std::string, ApiServer::SocketRoute> ApiServer::SocketRoutes() {
 }
 
 void ApiServer::ServeHttp(int port, HttpRoutes routes) {
-    web_.ServeHttp(port, [this, routes = std::move(routes)](const WebRequest& request) {
-        return AnswerHttp(routes, request);
-    });
+    web_.ServeHttp(
+        port, [this, routes = std::move(routes)](const WebRequest& request) { return AnswerHttp(routes, request); });
 }
 
 WebResponse ApiServer::AnswerHttp(const HttpRoutes& routes, const WebRequest& request) {
@@ -206,7 +206,8 @@ std::optional<std::string> ApiServer::AnswerFrame(Session& session, const std::s
     } catch (const std::exception&) {
         const Failure failure = DescribeFailure();
         if (envelope.api != "setAESKey") {
-            return Kyth::ToJson(OnWebSocketMessageReceivedBase{envelope.api, envelope.pkgid, failure.Result, failure.Message});
+            return Kyth::ToJson(
+                OnWebSocketMessageReceivedBase{envelope.api, envelope.pkgid, failure.Result, failure.Message});
         }
     }
     return std::nullopt;  // the client would take any answer to "setAESKey" for an unknown API

@@ -99,7 +99,8 @@ void CollectionService::SetMyDeck(Account& account, const Deck& deck) const {
     } else if (std::ssize(account.Decks()) >= catalog_.DeckLimit) {
         throw Refusal("牌组数量已达上限。\nThere is no room for another deck.");
     }
-    if (Kyth::DecodeUtf8(deck.deck_name).size() > kMaxDeckNameLength) throw Refusal("名称太长。\nThis name is too long.");
+    if (Kyth::DecodeUtf8(deck.deck_name).size() > kMaxDeckNameLength)
+        throw Refusal("名称太长。\nThis name is too long.");
     // Angle brackets would be read as markup by the labels that show the name.
     if (catalog_.HoldsForbiddenWord(deck.deck_name) || deck.deck_name.find_first_of("<>\n") != std::string::npos) {
         throw Refusal("The name holds a forbidden word.", Result::kForbiddenDeckName);
@@ -132,7 +133,8 @@ void CollectionService::CheckCards(const Account& account, const Deck& deck) con
         if (count > owned[id].count) throw Refusal("The account does not own these cards.");
         if (card->HeroType != "Neutral" && card->HeroType != hero->second) throw Refusal("The hero cannot use a card.");
         copies_by_design[card->Design] += count;
-        if (copies_by_design[card->Design] > KythCore::kCardinDeckMaxCountForRarity.at(static_cast<std::size_t>(card->Rarity))) {
+        if (copies_by_design[card->Design] >
+            KythCore::kCardinDeckMaxCountForRarity.at(static_cast<std::size_t>(card->Rarity))) {
             throw Refusal("The deck holds too many copies of a card.");
         }
     }

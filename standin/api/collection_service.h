@@ -35,7 +35,8 @@ public:
     void CheckPlayable(Account& account, const std::string& deck_id) const;
 
     JsonCollection::GetPackagData GetPackage(Account& account) const;
-    JsonCollection::BuyCardDatas BuyCard(Account& account, const WebSocketMessageProtocol::BuyCardAskContent& ask) const;
+    JsonCollection::BuyCardDatas BuyCard(Account& account,
+                                         const WebSocketMessageProtocol::BuyCardAskContent& ask) const;
     AddGoldResponse AddGold(Account& account, int amount) const;
 
 private:

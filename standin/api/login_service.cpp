@@ -22,7 +22,8 @@ constexpr std::size_t kMaxLanguageLength = 8;
 SystemPostResponse LoginService::SystemPost(const SystemPostAsk& ask) {
     SystemPostResponse response;
     for (const Catalog::Notice& notice : catalog_.Notices) {
-        response.system_array.push_back({notice.Blocking ? 1 : 0, notice.Url, InLanguage(notice.Title, ask.user_language),
+        response.system_array.push_back({notice.Blocking ? 1 : 0, notice.Url,
+                                         InLanguage(notice.Title, ask.user_language),
                                          InLanguage(notice.Message, ask.user_language)});
     }
     return response;
@@ -86,7 +87,8 @@ void LoginService::CheckPublisherLogin(const GetRegisterAsk& ask) const {
     if (std::abs(ask.timestamp - static_cast<double>(std::time(nullptr))) <= kPublisherSignLifeSeconds) {
         const std::string expected =
             PayloadCipher::SignPublisherLogin(ask.userid, static_cast<std::int64_t>(ask.timestamp), publisher_key_);
-        if (ask.sign.size() == expected.size() && CRYPTO_memcmp(ask.sign.data(), expected.data(), expected.size()) == 0) {
+        if (ask.sign.size() == expected.size() &&
+            CRYPTO_memcmp(ask.sign.data(), expected.data(), expected.size()) == 0) {
             return;
         }
     }

@@ -11,7 +11,9 @@ PackServer::PackServer(const std::string& address, const std::filesystem::path& 
     web_.ServeHttp(ServerPorts::kPacks, [this](const WebRequest& request) { return Serve(request); });
 }
 
-std::filesystem::path PackServer::DefaultFolder() { return (Kyth::ResourceFolder() / ".." / "packs").lexically_normal(); }
+std::filesystem::path PackServer::DefaultFolder() {
+    return (Kyth::ResourceFolder() / ".." / "packs").lexically_normal();
+}
 
 WebResponse PackServer::Serve(const WebRequest& request) {
     if (request.Method != "GET" && request.Method != "HEAD") return {405, "Method Not Allowed", "text/plain"};

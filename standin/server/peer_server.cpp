@@ -141,7 +141,8 @@ PeerServer::PeerServer(const Options& options, SessionFactory make_session)
     error_code error;
     tls.use_certificate_chain_file(options.Certificate, error);
     if (!error) tls.use_private_key_file(options.PrivateKey, asio::ssl::context::pem, error);
-    if (error) throw std::runtime_error(fmt::format("cannot use {}: {}", options.Certificate.string(), error.message()));
+    if (error)
+        throw std::runtime_error(fmt::format("cannot use {}: {}", options.Certificate.string(), error.message()));
     SSL_CTX_set_num_tickets(tls.native_handle(), 0);
 
     implementation_->Network.Listen(

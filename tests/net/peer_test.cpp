@@ -10,8 +10,8 @@
 namespace {
 
 using Net::PeerFrame;
-using Testing::RecordingPeer;
 using testing::ElementsAre;
+using Testing::RecordingPeer;
 using enum Net::PeerStatus;
 
 constexpr std::uint8_t kEchoAndClose = 9;
@@ -35,8 +35,9 @@ private:
 class PeerLink : public testing::Test {
 protected:
     PeerLink() {
-        server_.emplace(StandIn::PeerServer::Options{address_, 8004, "Echo", keys_.ArenaCertificateFile(), keys_.ArenaKeyFile()},
-                        [this](auto link) { return std::make_unique<EchoSession>(std::move(link), disconnects_); });
+        server_.emplace(
+            StandIn::PeerServer::Options{address_, 8004, "Echo", keys_.ArenaCertificateFile(), keys_.ArenaKeyFile()},
+            [this](auto link) { return std::make_unique<EchoSession>(std::move(link), disconnects_); });
     }
 
     void Connect() {

@@ -37,7 +37,9 @@ protected:
         Net::WebSocket::Handlers handlers;
         handlers.OnOpen = [this] { events_.push_back("open"); };
         handlers.OnMessage = [this](const std::string& text) { events_.push_back(text); };
-        handlers.OnError = [this](const auto& failure) { events_.push_back("error " + std::to_string(failure.HttpStatus)); };
+        handlers.OnError = [this](const auto& failure) {
+            events_.push_back("error " + std::to_string(failure.HttpStatus));
+        };
         handlers.OnClosed = [this](const std::string&) {
             socket_.reset();  // from inside its own event
             events_.push_back("closed");
@@ -144,7 +146,8 @@ TEST_F(Web, SocketReportsEveryFailureAsOneError) {
 TEST(Url, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> opened;
     Net::SetBrowser([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"HTTPS://example.com/a?b=$(c)", "file:///etc/passwd", "--help", "", "http://", "http://a b"}) {
+    for (const char* url :
+         {"HTTPS://example.com/a?b=$(c)", "file:///etc/passwd", "--help", "", "http://", "http://a b"}) {
         Net::OpenWebAddress(url);
     }
     Net::SetBrowser(nullptr);
@@ -153,7 +156,8 @@ TEST(Url, OnlyWebAddressesReachTheBrowser) {
 
 TEST(Url, FormFieldsDecodeOrAreRefused) {
     EXPECT_EQ(Net::FormField("ab=1&a=x+%2B%e4%b8%80", "a"), "x +一");
-    for (const char* form : {"a=%2", "a=%zz", "a", "b=1&", ""}) EXPECT_EQ(Net::FormField(form, "a"), std::nullopt) << form;
+    for (const char* form : {"a=%2", "a=%zz", "a", "b=1&", ""})
+        EXPECT_EQ(Net::FormField(form, "a"), std::nullopt) << form;
 }
 
 }  // namespace

@@ -98,8 +98,9 @@ TEST_F(Api, TheRememberCodeRestoresTheAccountAndOnlyAnUnknownGuidAnswersZero) {
 TEST_F(Api, ThePublisherLoginNeedsAFreshValidSign) {
     const auto sign_in = [&](const std::string& user, std::int64_t age, const std::string& key) {
         const std::int64_t time = std::time(nullptr) - age;
-        return Login<GetRegisterResponse>("GetRegister", GetRegisterAsk{0, "", user, static_cast<double>(time),
-                                                                        PayloadCipher::SignPublisherLogin(user, time, key)});
+        return Login<GetRegisterResponse>(
+            "GetRegister",
+            GetRegisterAsk{0, "", user, static_cast<double>(time), PayloadCipher::SignPublisherLogin(user, time, key)});
     };
     const std::string key = servers_.Settings().PublisherKey;
     const GetLoginResponse first = SignIn(sign_in("ann", 0, key).user_guid);
@@ -124,9 +125,9 @@ TEST_F(Api, DecksAreCheckedAndLimited) {
     };
     const std::size_t before = Decks().size();
     const std::pair<const char*, Deck> refused[] = {
-        {"unknown card", deck({{"nothing", 1}})},  {"not owned", deck({{"c_021", 2}})},
-        {"too many", deck({{"c_002", 3}})},        {"listed twice", deck({{"c_002", 1}, {"c_002", 1}})},
-        {"negative", deck({{"c_002", -1}})},       {"another hero's card", deck({{"c_120", 1}})},
+        {"unknown card", deck({{"nothing", 1}})},    {"not owned", deck({{"c_021", 2}})},
+        {"too many", deck({{"c_002", 3}})},          {"listed twice", deck({{"c_002", 1}, {"c_002", 1}})},
+        {"negative", deck({{"c_002", -1}})},         {"another hero's card", deck({{"c_120", 1}})},
         {"unknown hero", Deck{.hero_id = "nobody"}}, {"long name", deck({}, std::string(99, 'x'))}};
     for (const auto& [reason, bad] : refused) EXPECT_EQ(Ask("Card.SetMyDeck", bad), 0) << reason;
     EXPECT_EQ(Ask("Card.SetMyDeck", deck({}, "Admin's")), 99);
@@ -165,7 +166,9 @@ TEST_F(Api, APackageGivesFourCardsUntilTheMoneyRunsOut) {
     const int cards_before = OwnedCards();
     const int affordable = Gold() / package.package_coin_num;
     for (int i = 0; i < affordable; ++i) {
-        EXPECT_EQ(FromJsonValue<BuyCardResponse>(socket_->Ask("Store.BuyCard", ToJsonValue(order))).data.package_content.size(), 4u);
+        EXPECT_EQ(FromJsonValue<BuyCardResponse>(socket_->Ask("Store.BuyCard", ToJsonValue(order)))
+                      .data.package_content.size(),
+                  4u);
     }
     EXPECT_EQ(Ask("Store.BuyCard", order), 2);
     EXPECT_EQ(Gold(), catalog_.Starter.Gold % package.package_coin_num);
@@ -196,8 +199,12 @@ TEST_F(Api, OnlyTheCoinPacksCanBeBought) {
 TEST_F(Api, TheStoryAdvancesOnlyOnTheNextStage) {
     EXPECT_EQ(Story().easy.chapter_section_array.size(), 1u);
     EXPECT_EQ(Story().normal.next_order, -1);
-    for (const auto& [stage, difficulty, result] : {std::tuple{"chapter0.2", 0, 0}, {"chapter1.1", 1, 0}, {"nowhere", 0, 0},
-                                                    {"chapter0.1", 3, 0}, {"chapter0.1", 0, 1}, {"chapter0.1", 0, 1}}) {
+    for (const auto& [stage, difficulty, result] : {std::tuple{"chapter0.2", 0, 0},
+                                                    {"chapter1.1", 1, 0},
+                                                    {"nowhere", 0, 0},
+                                                    {"chapter0.1", 3, 0},
+                                                    {"chapter0.1", 0, 1},
+                                                    {"chapter0.1", 0, 1}}) {
         EXPECT_EQ(ResultOf(socket_->PassChapter(stage, difficulty)), result) << stage << " on " << difficulty;
     }
     EXPECT_EQ(Story().easy.next_order, 1);
@@ -241,16 +248,18 @@ TEST_F(Api, CountersDriveMissionsAndARewardIsPaidOnce) {
 }
 
 TEST_F(Api, ARefusedPostCountsNothing) {
-    const KythCore::SetRecordlistCountAllAsk ask{account_.Token, {{catalog_.Missions.at(0).Record, 3}, {"record_001", -1}}};
+    const KythCore::SetRecordlistCountAllAsk ask{account_.Token,
+                                                 {{catalog_.Missions.at(0).Record, 3}, {"record_001", -1}}};
     EXPECT_EQ(ResultOf(servers_.Post(ServerPorts::kMatchData, "Mission/SetRecordlistCountAll", ToJsonValue(ask))), 0);
     EXPECT_EQ(Get<GetMissionResponse>("Mission.GetMission").list.at(0).rate_now, 0);
 }
 
 TEST_F(Api, BadFramesAreRefusedAndHarmNothing) {
     EXPECT_EQ(SocketApi(servers_.Settings(), account_.Guid).RefusalStatus(), 401);
-    for (const std::string& frame : std::vector<std::string>{
-             "", "[1]", std::string(5000, '['), R"({"api": "No.Such"})", R"({"api": "Card.SetMyDeck", "data": "{}"})",
-             R"({"api": "Process.SetPassChapter", "data": "0AFF"})", R"({"api": "Process.SetPassChapter", "data": "?"})"}) {
+    for (const std::string& frame : std::vector<std::string>{"", "[1]", std::string(5000, '['), R"({"api": "No.Such"})",
+                                                             R"({"api": "Card.SetMyDeck", "data": "{}"})",
+                                                             R"({"api": "Process.SetPassChapter", "data": "0AFF"})",
+                                                             R"({"api": "Process.SetPassChapter", "data": "?"})"}) {
         EXPECT_LE(ResultOf(socket_->SendText(frame)), 0) << frame.substr(0, 60);
     }
     EXPECT_TRUE(SocketApi(servers_.Settings(), account_.Token).SendText(std::string(100'000, ' ')).is_null());

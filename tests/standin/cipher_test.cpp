@@ -16,7 +16,8 @@ class Cipher : public testing::Test {
 protected:
     std::string OpenSsl(const std::string& arguments, const Bytes& input = {}) const {
         Kyth::ReplaceFile(home_.Path() / "in", std::string(input.begin(), input.end()));
-        const std::string command = fmt::format("cd '{}' && openssl {} <in >out 2>err", home_.Path().string(), arguments);
+        const std::string command =
+            fmt::format("cd '{}' && openssl {} <in >out 2>err", home_.Path().string(), arguments);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return Kyth::ReadFile(home_.Path() / "out").value_or("");
     }
@@ -30,8 +31,9 @@ TEST_F(Cipher, OpenSslDeciphersTheKeyExchange) {
     EXPECT_EQ(settings_.PublicKey.size(), 266u);
     const std::string payload = UEncrypt::Encript(settings_.StringA, settings_.PublicKey);
     EXPECT_EQ(payload.size(), 172u);
-    EXPECT_EQ(OpenSsl("pkeyutl -decrypt -inkey standin/api_key.pem -pkeyopt rsa_padding_mode:oaep", FromBase64(payload)),
-              settings_.StringA);
+    EXPECT_EQ(
+        OpenSsl("pkeyutl -decrypt -inkey standin/api_key.pem -pkeyopt rsa_padding_mode:oaep", FromBase64(payload)),
+        settings_.StringA);
     EXPECT_EQ(keys_.DecipherKeyText(payload), settings_.StringA);
     EXPECT_EQ(keys_.DecipherKeyText("AAAA"), std::nullopt);
 }

@@ -18,7 +18,8 @@ protected:
 
     // The asset that arrived, or the error.
     std::string Request(const AssetBundleLoadData& entry) const {
-        PackRequest request(fmt::format("http://{}:{}/packs/{}", address_, ServerPorts::kPacks, entry.Name), entry, cache_);
+        PackRequest request(fmt::format("http://{}:{}/packs/{}", address_, ServerPorts::kPacks, entry.Name), entry,
+                            cache_);
         EXPECT_TRUE(Testing::WaitUntil([&] { return request.IsDone(); }));
         EXPECT_EQ(request.Pack() != nullptr, request.Error().empty());
         return request.Pack() ? request.Pack()->Read("a.png").value() : request.Error();
@@ -56,8 +57,8 @@ TEST_F(Packs, NothingOutsideTheFolderIsServed) {
     const fs::path secret = root_.Path() / "secret";
     Kyth::ReplaceFile(secret, "secret");
     fs::create_symlink(secret, served_ / "link");
-    for (const std::string& path : std::vector<std::string>{"../secret", "%2e%2e%2fsecret", secret, "link", "card", "",
-                                                            "card/img/c_001%00"}) {
+    for (const std::string& path :
+         std::vector<std::string>{"../secret", "%2e%2e%2fsecret", secret, "link", "card", "", "card/img/c_001%00"}) {
         const Testing::RawConnection connection(address_, ServerPorts::kPacks);
         connection.Send("GET /packs/" + path + " HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_THAT(connection.ReadToEnd(), testing::StartsWith("HTTP/1.1 404")) << path;

@@ -71,7 +71,8 @@ private:
 
     // Ids contain dots, so "chapter1" must not claim "chapter1.5.mp3".
     std::vector<std::string> ClaimNamed(const std::string& path) {
-        return ClaimIf([&](const std::string& file) { return file.starts_with(path) && file.rfind('.') == path.size(); });
+        return ClaimIf(
+            [&](const std::string& file) { return file.starts_with(path) && file.rfind('.') == path.size(); });
     }
 
     std::vector<std::string> ClaimIf(const auto& wanted) {

@@ -6,7 +6,8 @@ namespace {
 
 bool IsRejected(char32_t c) {
     const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
-    return !(within(0x4E00, 0x9FA5) || within('a', 'z') || within('A', 'Z') || within('0', '9') || c == '_' || c == '-');
+    return !(within(0x4E00, 0x9FA5) || within('a', 'z') || within('A', 'Z') || within('0', '9') || c == '_' ||
+             c == '-');
 }
 
 }  // namespace

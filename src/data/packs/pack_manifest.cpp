@@ -11,7 +11,9 @@ namespace {
 
 const unsigned char* BytesOf(std::string_view file) { return reinterpret_cast<const unsigned char*>(file.data()); }
 
-std::uint32_t Crc32(std::string_view file) { return static_cast<std::uint32_t>(crc32_z(0, BytesOf(file), file.size())); }
+std::uint32_t Crc32(std::string_view file) {
+    return static_cast<std::uint32_t>(crc32_z(0, BytesOf(file), file.size()));
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ AssetBundleLoadData AssetBundleLoadData::Describe(std::string name, std::string_
     return {std::move(name), fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, "")), Crc32(file)};
 }
 
-void AssetBundleLoadData::SetHash128(const Kyth::Guid& hash) { Hash = fmt::format("{:016x}{:016x}", hash.High, hash.Low); }
+void AssetBundleLoadData::SetHash128(const Kyth::Guid& hash) {
+    Hash = fmt::format("{:016x}{:016x}", hash.High, hash.Low);
+}
 
 bool AssetBundleLoadData::MatchesCrc(std::string_view file) const { return Crc32(file) == CRC; }
 

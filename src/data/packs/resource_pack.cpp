@@ -84,7 +84,8 @@ std::optional<std::string> ResourcePack::Read(std::string_view asset_name) const
     const auto asset = assets_.find(asset_name);
     if (asset == assets_.end()) return std::nullopt;
     const auto [index, size] = asset->second;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0), &zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0),
+                                                                  &zip_fclose);
 
     // The second read must meet the end: that is where the checksum is compared, and where an understated size shows.
     std::string content(size, '\0');

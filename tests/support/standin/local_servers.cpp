@@ -66,7 +66,8 @@ void LocalServers::PassStages(const TestAccount& account, int count, int difficu
     for (int i = 0; i < count; ++i) {
         const auto map = FromJsonValue<WebSocketMessageProtocol::GetMapChapterResponse>(api.Ask("Process.MapChapter"));
         const JsonCollection::ChapterSectionClass& all = map.data.chapter_section;
-        const JsonCollection::DegreeClass& progress = *std::array{&all.easy, &all.normal, &all.difficult}.at(difficulty);
+        const JsonCollection::DegreeClass& progress =
+            *std::array{&all.easy, &all.normal, &all.difficult}.at(difficulty);
         const JsonCollection::SectionArrayClass* next = progress.GetOrder(progress.next_order);
         Succeeded(api.PassChapter(next != nullptr ? next->chapter_id : "", difficulty));
     }
