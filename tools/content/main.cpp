@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -150,6 +151,14 @@ private:
     std::atomic<int> failures_ = 0;
 };
 
+// The drawings already fill every core, and the renderer asks for a fresh canvas at each filter step. With no threads
+// of its own and an allocator that keeps what it frees, it needs a quarter of the time.
+void TuneRenderer() {
+    setenv("RAYON_NUM_THREADS", "1", 1);
+    setenv("MALLOC_MMAP_THRESHOLD_", "33000000", 1);
+    setenv("MALLOC_TRIM_THRESHOLD_", "1000000000", 1);
+}
+
 }  // namespace
 }  // namespace Content
 
@@ -162,6 +171,7 @@ int main(int argc, char** argv) {
         std::cerr << Content::kUsage << "\n";
         return 2;
     }
+    Content::TuneRenderer();
     try {
         return Content::Build(argv[1], argv[2]).Run() ? 0 : 1;
     } catch (const std::exception& error) {
