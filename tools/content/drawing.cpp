@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "markup.h"
 
@@ -123,12 +124,28 @@ Nodes ChildrenInView(const Node& node, const std::string& view) {
     return shown;
 }
 
+void ClipToDisc(Node& svg) {
+    double left = 0, top = 0, width = 0, height = 0;
+    if (!(std::istringstream(svg.Required("viewBox")) >> left >> top >> width >> height)) {
+        throw Error("a viewBox needs four numbers");
+    }
+    const Node circle{"circle",
+                      {},
+                      {{"cx", std::to_string(left + width / 2)},
+                       {"cy", std::to_string(top + height / 2)},
+                       {"r", std::to_string(std::min(width, height) / 2)}},
+                      {}};
+    svg.Children = {{"clipPath", {}, {{"id", "output-disc"}}, {circle}},
+                    {"g", {}, {{"clip-path", "url(#output-disc)"}}, svg.Children}};
+}
+
 Product PlanPicture(const Node& drawing, Node output) {
     Node svg{"svg", {}, drawing.Attributes, ChildrenInView(drawing, output.Attributes["view"]), 0};
     svg.Attributes["xmlns"] = "http://www.w3.org/2000/svg";
     for (const char* name : {"width", "height", "viewBox"}) {
         if (output.Attributes.contains(name)) svg.Attributes[name] = output.Attributes[name];
     }
+    if (output.Attributes["shape"] == "disc") ClipToDisc(svg);
     const std::string text = WriteMarkup(svg);
     return {output.Required("to") + ".png", text,
             [text](const fs::path& file) { WriteFile(file, Run({"rsvg-convert"}, text)); }};
