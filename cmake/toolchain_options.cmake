@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Index checks stay on in every build: a slip stops the program instead of corrupting it.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# Vectors start at zero instead of undefined.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these falsely inside std::string and std::optional.
