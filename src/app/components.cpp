@@ -1,0 +1,3 @@
+#include "app/components.h"
+
+void RegisterGameComponents() {}
