@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "battle_server/handlers/server_handler.h"
+#include "battle_server/state/match_state.h"
+
+namespace KythServer::ServerEffectParser {
+
+// The facts of a game event. Each trigger fills the ones that it has.
+struct TriggerArguments {
+    Core::PlayerState* CurrentPlayer = nullptr;
+    Core::CreatureState* Creature = nullptr;  // the one that the event is about
+    Core::CreatureState* Other = nullptr;     // the other creature of an attack
+    Core::PlayerState* Hero = nullptr;        // the attacked player
+    const Core::CardState* Card = nullptr;
+    std::string SkillId;
+    Shared<Ints> Fields;  // where the card or skill was aimed
+};
+
+// The names that a block's Triggering may hold.
+std::vector<std::string_view> TriggerNames();
+
+}  // namespace KythServer::ServerEffectParser
+
+namespace KythServer::Handler {
+
+// Decides whose scripts answer a game event, and runs each object's with a context of its own.
+class EffectTriggerHandler : public ServerHandler {
+public:
+    using ServerHandler::ServerHandler;
+
+    // A failure is logged and skips the rest of this trigger. Scripts that raise each other's triggers without end are
+    // stopped all the way out to the first trigger.
+    void OnEffectTrigger(std::string_view name, const ServerEffectParser::TriggerArguments& arguments);
+
+private:
+    int depth_ = 0;
+};
+
+}  // namespace KythServer::Handler
