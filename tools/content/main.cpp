@@ -1,155 +1,13 @@
-// Turns the content folder into the resource tree that the game loads. See docs/content.md.
+// kyth-content: turns the content folder into the resource tree that the game loads. See docs/content.md.
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <mutex>
-#include <thread>
 
-#include "drawing.h"
-#include "sound.h"
+#include "build.h"
 
-namespace Content {
 namespace {
 
 constexpr std::string_view kUsage = "usage: kyth-content SOURCE OUTPUT";
-
-// Lists what was made and from what, one "fingerprint path" a line.
-constexpr std::string_view kManifestName = ".manifest";
-
-// Top folders that lie elsewhere in the resource tree; the others keep their names.
-const std::map<fs::path, fs::path> kMounts = {
-    {"tables", "assets/assetbundleresources2/json/alljson"},
-    {"assets", "assets/assetbundleresources"},
-    {"combined", "assets/assetbundleresources2/relationalfile"},
-    {"prefabs", "Prefab"},
-};
-
-fs::path Mount(const fs::path& path) {
-    if (path.is_absolute() || std::ranges::count(path, fs::path("..")) > 0) {
-        throw Error(path.string() + " lies outside the resource tree");
-    }
-    const auto mount = kMounts.find(*path.begin());
-    return mount == kMounts.end() ? path : mount->second / path.lexically_relative(mount->first);
-}
-
-std::vector<fs::path> ListSources(const fs::path& root) {
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator entry(root), end; entry != end; ++entry) {
-        const std::string name = entry->path().filename().string();
-        if (name == "_parts" || name.starts_with('.')) {
-            entry.disable_recursion_pending();
-        } else if (entry->is_regular_file() && !name.ends_with(".md") && !name.ends_with('~')) {
-            files.push_back(entry->path().lexically_relative(root));
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
-std::vector<Product> Plan(const fs::path& root, const fs::path& file) {
-    if (file.extension() == ".svg") return PlanDrawing(root, file);
-    if (file.extension() == ".sound") return {PlanSound(root, file)};
-    const std::string bytes = ReadFile(root / file);
-    return {{file, bytes, [bytes](const fs::path& copy) { WriteFile(copy, bytes); }}};
-}
-
-// One run of the tool. A product is made again only when its ingredients differ from those of the last run.
-class Build {
-public:
-    Build(fs::path source, fs::path output) : source_(std::move(source)), output_(std::move(output)) {}
-
-    bool Run() {
-        const std::vector<fs::path> files = ListSources(source_);
-        fs::create_directories(output_);
-        ReadManifest();
-        // Until the manifest is written again, an interrupted run must not vouch for a half-made file.
-        WriteManifest(previous_, /*trusted=*/false);
-        ProcessAll(files);
-        if (failures_ == 0) RemoveStale();
-        current_.merge(previous_);
-        WriteManifest(current_, /*trusted=*/true);
-        if (made_ > 0) std::cout << "content: made " << made_ << " of " << current_.size() << " files\n";
-        return failures_ == 0;
-    }
-
-private:
-    using Fingerprints = std::map<std::string, size_t>;
-
-    void ProcessAll(const std::vector<fs::path>& files) {
-        std::atomic<size_t> next = 0;
-        std::vector<std::jthread> workers;
-        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
-            workers.emplace_back([&] {
-                for (size_t index = next++; index < files.size(); index = next++) Process(files[index]);
-            });
-        }
-    }
-
-    void Process(const fs::path& file) {
-        try {
-            for (const Product& product : Plan(source_, file)) Refresh(product);
-        } catch (const std::exception& error) {
-            const std::string reason = error.what();
-            std::cerr << (reason.starts_with(file.string()) ? "" : file.string() + ": ") + reason + "\n";
-            ++failures_;
-        }
-    }
-
-    void Refresh(const Product& product) {
-        const std::string path = Mount(product.Path).string();
-        const size_t fingerprint = std::hash<std::string>()(product.Ingredients);
-        const auto before = previous_.find(path);
-        if (!Record(path, 0)) throw Error("another source also gives " + path);
-        if (before == previous_.end() || before->second != fingerprint || !fs::exists(output_ / path)) {
-            fs::create_directories((output_ / path).parent_path());
-            product.Make(output_ / path);
-            ++made_;
-        }
-        Record(path, fingerprint);
-    }
-
-    // Returns whether the path is new to this run.
-    bool Record(const std::string& path, size_t fingerprint) {
-        const std::lock_guard lock(mutex_);
-        return current_.insert_or_assign(path, fingerprint).second;
-    }
-
-    // Only files that an earlier run made are removed, so a mistyped OUTPUT loses nothing.
-    void RemoveStale() {
-        for (const auto& [path, fingerprint] : previous_) {
-            if (!current_.contains(path)) fs::remove(output_ / path);
-        }
-        previous_.clear();
-    }
-
-    void ReadManifest() {
-        std::ifstream manifest(output_ / kManifestName);
-        size_t fingerprint = 0;
-        for (std::string path; manifest >> fingerprint >> std::ws && std::getline(manifest, path);) {
-            previous_[path] = fingerprint;
-        }
-    }
-
-    void WriteManifest(const Fingerprints& files, bool trusted) const {
-        std::string text;
-        for (const auto& [path, fingerprint] : files) {
-            text += std::to_string(trusted ? fingerprint : 0) + " " + path + "\n";
-        }
-        WriteFile(output_ / kManifestName, text);
-    }
-
-    fs::path source_;
-    fs::path output_;
-    Fingerprints previous_;
-    Fingerprints current_;
-    std::mutex mutex_;
-    std::atomic<int> made_ = 0;
-    std::atomic<int> failures_ = 0;
-};
 
 // The drawings already fill every core, and the renderer asks for a fresh canvas at each filter step. With no threads
 // of its own and an allocator that keeps what it frees, it needs a quarter of the time.
@@ -160,20 +18,22 @@ void TuneRenderer() {
 }
 
 }  // namespace
-}  // namespace Content
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::cout << Content::kUsage << "\nBuilds pictures, sounds and tables from SOURCE into the folder OUTPUT.\n";
+        std::cout << kUsage << "\nBuilds pictures, sounds and tables from SOURCE into the folder OUTPUT.\n";
         return 0;
     }
     if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
-        std::cerr << Content::kUsage << "\n";
+        std::cerr << kUsage << "\n";
         return 2;
     }
-    Content::TuneRenderer();
+    TuneRenderer();
     try {
-        return Content::Build(argv[1], argv[2]).Run() ? 0 : 1;
+        const Content::BuildReport report = Content::BuildContent(argv[1], argv[2]);
+        for (const std::string& error : report.Errors) std::cerr << error << "\n";
+        if (!report.Made.empty()) std::cout << "content: made " << report.Made.size() << " files\n";
+        return report.Errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "kyth-content: " << error.what() << "\n";
         return 1;
