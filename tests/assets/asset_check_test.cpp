@@ -131,7 +131,8 @@ TEST(Assets, EverySoundThatCodeOrContentNamesExists) {
 TEST(Assets, TheIdListsMatchTheirFolders) {
     for (const auto& kind : PackLayout::SingleResourceKinds(Paths())) {
         std::set<std::string> listed, present;
-        const auto list = Kyth::FromJson<KythCore::AssetResourceCollection>(ReadFile(kResources / (kind.IdList + ".json")));
+        const auto list =
+            Kyth::FromJson<KythCore::AssetResourceCollection>(ReadFile(kResources / (kind.IdList + ".json")));
         for (const auto& [id] : list.AssetResourceList) listed.insert(id);
         for (const std::string& folder : kind.Folders) {
             if (!fs::exists(kResources / folder)) continue;
