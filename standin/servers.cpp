@@ -8,6 +8,7 @@ Servers::Servers(const Options& options)
     : keys_(options.Home, options.Address),
       api_(options.Address, options.Home / "standin" / "accounts.db", keys_, options.Offer,
            GameFacts::From(*options.Tables)),
+      arena_(options.Address, keys_, options.Tables, std::bind_front(&ApiServer::MayPlay, &api_)),
       packs_(options.Address, options.PackFolder) {}
 
 std::shared_ptr<const GameConfiguration> Servers::LoadTables(std::shared_ptr<const TableSource> source) {

@@ -6,6 +6,7 @@
 
 #include "data/game_configuration.h"
 #include "standin/api/api_server.h"
+#include "standin/arena/arena.h"
 #include "standin/packs/pack_server.h"
 #include "standin/server_keys.h"
 
@@ -34,6 +35,7 @@ public:
 private:
     ServerKeys keys_;
     ApiServer api_;
+    Arena arena_;  // after the API server, which its last matches still need
     PackServer packs_;
 };
 

@@ -1,5 +1,6 @@
 #include "standin/api/api_server.h"
 
+#include "battle_server/battle_api.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "data/tables/player_records.h"
@@ -12,11 +13,6 @@ namespace {
 using Kyth::JsonObject;
 using Kyth::JsonValue;
 using namespace WebSocketMessageProtocol;
-
-struct DeckAsk {
-    std::string deck_id, user_token_id;
-};
-BOOST_DESCRIBE_STRUCT(DeckAsk, (), (deck_id, user_token_id))
 
 // How a request that threw is answered.
 struct Failure {
@@ -117,7 +113,7 @@ ApiServer::HttpRoutes ApiServer::LoginRoutes() {
 
 ApiServer::HttpRoutes ApiServer::MatchDataRoutes() {
     const auto get_deck = [this](const std::string& body) {
-        const auto ask = Kyth::FromJson<DeckAsk>(body);
+        const auto ask = Kyth::FromJson<KythServer::Handler::APIGetMyDeckAsk>(body);
         Account account = AccountOfToken(ask.user_token_id);
         return JsonValue(JsonObject{{"data", Kyth::ToJsonValue(collection_.GetMyDeck(account, {ask.deck_id}))}});
     };

@@ -44,7 +44,7 @@ void Match::Run(std::stop_token stop) {
                                 .Mode = GameMode::Arena,
                                 .ApiServerIP = options_.ApiServerIP,
                                 .Deliver = [this](Kyth::Guid player, const ClientMessage& message) { Deliver(player, message); }});
-    KythServer::ServerManager& server = *room.Server;
+    KythServer::ServerManager& server = room.Server;
     if (!SeatPlayers(server)) return;
     while (!referee_.IsOver()) {
         const std::optional<Mail> mail = NextMail(stop);

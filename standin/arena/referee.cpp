@@ -22,6 +22,8 @@ void Referee::Observe(int seat, const ClientMessage& message) {
     if (IsOver()) return;
     if (const auto* offer = message.As<OnHowUseCardInfo>()) {
         offers_.at(seat).Add(offer->ToAssignResult());
+    } else if (const auto* board = message.As<OnUpdateBoardInfo>()) {
+        creatures_.at(seat) = board->PlayerOnBoardCards;
     } else if (const auto* hand = message.As<OnStartGameDrawCardInfo>(); hand != nullptr && hand->IsRedraw != 0) {
         phase_ = Phase::Mulligan;
     } else if (const auto* signal = message.As<OnPlayCardToClientInfo>()) {
@@ -45,7 +47,8 @@ std::optional<ServerMessage> Referee::Admit(int seat, const ServerMessage& opera
             // The player waits for an answer. The rules answer a play of no card with the true state and a new signal.
             return IsOnOfferedTarget(seat, operation) ? operation : ServerMessage(OnPlayCardInfo{});
         case OperationToServer::OnStopTurn:
-            return admit_if(IsTurnOf(seat, Phase::Play));
+            if (!IsTurnOf(seat, Phase::Play)) return std::nullopt;
+            return OwnStancesOnly(seat, *operation.As<OnStopTurnInfo>());
         case OperationToServer::OnBattleTurnEnd:
             return admit_if(IsTurnOf(seat, Phase::AfterBattle));
         case OperationToServer::OnRegisterPlayer:
@@ -60,6 +63,17 @@ bool Referee::IsOnOfferedTarget(int seat, const ServerMessage& play) {
     if (const auto* card = play.As<OnPlayCardInfo>()) return Allows(offers.GetCardAssign(card->CardNetId), card->MapIndex);
     const auto* skill = play.As<OnPlayHeroEffectInfo>();
     return Allows(offers.GetSkillAssign(skill->SkillId), skill->MapIndex);
+}
+
+// A client lists the creatures of both sides, but decides only for its own.
+OnStopTurnInfo Referee::OwnStancesOnly(int seat, const OnStopTurnInfo& stop) const {
+    OnStopTurnInfo own;
+    for (std::size_t i = 0; i < std::min(stop.CreatureId.size(), stop.CreatureStatus.size()); ++i) {
+        if (std::ranges::count(creatures_.at(seat), stop.CreatureId[i]) == 0) continue;
+        own.CreatureId.push_back(stop.CreatureId[i]);
+        own.CreatureStatus.push_back(stop.CreatureStatus[i] == 0 ? 0 : 1);
+    }
+    return own;
 }
 
 }  // namespace StandIn

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "battle_server/protocol/message.h"
 #include "data/tables/card_records.h"
@@ -24,10 +25,12 @@ private:
 
     bool IsTurnOf(int seat, Phase phase) const { return phase_ == phase && seat == acting_seat_; }
     bool IsOnOfferedTarget(int seat, const MessageProtocol::ServerMessage& play);
+    MessageProtocol::OnStopTurnInfo OwnStancesOnly(int seat, const MessageProtocol::OnStopTurnInfo& stop) const;
 
     Phase phase_ = Phase::Starting;
     int acting_seat_ = 0;
     std::array<KythCore::CardAssignResultCollection, 2> offers_;
+    std::array<std::vector<Kyth::Guid>, 2> creatures_;
 };
 
 }  // namespace StandIn
