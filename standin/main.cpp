@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -11,6 +10,7 @@
 #include "core/command_line.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "net/descriptors.h"
 #include "standin/servers.h"
 
 namespace {
@@ -22,14 +22,6 @@ bool TakeLock(const fs::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
     return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-}
-
-// Each arena match takes four sockets at its busiest, and the usual soft limit is 1024.
-void AllowManyConnections() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 // Threads inherit the mask, so this comes before any is started.
@@ -46,7 +38,7 @@ void Serve(const std::string& address, const fs::path& catalog_file, const fs::p
     const sigset_t stop_signals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
     ::umask(S_IRWXG | S_IRWXO);
-    AllowManyConnections();
+    Net::AllowManyConnections();
 
     const fs::path home = Kyth::HomeFolder();
     fs::create_directories(home / "standin");
