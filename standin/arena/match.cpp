@@ -40,10 +40,11 @@ void Match::PostDisconnect(Kyth::Guid sender) {
 
 // Nothing reaches the rules once the match is over, so leaving afterwards posts no counters a second time.
 void Match::Run(std::stop_token stop) {
-    KythServer::RoomClass room({.Config = options_.Tables,
-                                .Mode = GameMode::Arena,
-                                .ApiServerIP = options_.ApiServerIP,
-                                .Deliver = [this](Kyth::Guid player, const ClientMessage& message) { Deliver(player, message); }});
+    KythServer::RoomClass room(
+        {.Config = options_.Tables,
+         .Mode = GameMode::Arena,
+         .ApiServerIP = options_.ApiServerIP,
+         .Deliver = [this](Kyth::Guid player, const ClientMessage& message) { Deliver(player, message); }});
     KythServer::ServerManager& server = room.Server;
     if (!SeatPlayers(server)) return;
     while (!referee_.IsOver()) {

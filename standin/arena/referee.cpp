@@ -60,7 +60,8 @@ std::optional<ServerMessage> Referee::Admit(int seat, const ServerMessage& opera
 
 bool Referee::IsOnOfferedTarget(int seat, const ServerMessage& play) {
     KythCore::CardAssignResultCollection& offers = offers_.at(seat);
-    if (const auto* card = play.As<OnPlayCardInfo>()) return Allows(offers.GetCardAssign(card->CardNetId), card->MapIndex);
+    if (const auto* card = play.As<OnPlayCardInfo>())
+        return Allows(offers.GetCardAssign(card->CardNetId), card->MapIndex);
     const auto* skill = play.As<OnPlayHeroEffectInfo>();
     return Allows(offers.GetSkillAssign(skill->SkillId), skill->MapIndex);
 }

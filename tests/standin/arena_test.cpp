@@ -37,9 +37,13 @@ protected:
     // As the achievement that watches the counter reports it.
     int Counter(const TestAccount& account, const std::string& record_id) const {
         const auto& achievements = servers_.Options.Offer.Achievements;
-        const auto index = std::ranges::find(achievements, record_id, &StandIn::Catalog::Mission::Record) - achievements.begin();
-        const Kyth::JsonValue answer = Testing::SocketApi(servers_.Settings(), account.Token).Ask("Mission.GetAchievement");
-        return Kyth::FromJsonValue<WebSocketMessageProtocol::GetAchievementResponse>(answer).data.list.at(index).rate_now;
+        const auto index =
+            std::ranges::find(achievements, record_id, &StandIn::Catalog::Mission::Record) - achievements.begin();
+        const Kyth::JsonValue answer =
+            Testing::SocketApi(servers_.Settings(), account.Token).Ask("Mission.GetAchievement");
+        return Kyth::FromJsonValue<WebSocketMessageProtocol::GetAchievementResponse>(answer)
+            .data.list.at(index)
+            .rate_now;
     }
 
     static constexpr const char* kMatches = "record_049";
@@ -87,8 +91,10 @@ TEST_F(Arena, LeavingTellsTheOpponentAndAnEarlierLeaverIsNotPaired) {
 
 TEST_F(Arena, IntrudersAreClosedAndHarmNoMatch) {
     Testing::SocketApi api(servers_.Settings(), bob_.Token);
-    api.Ask("Card.SetMyDeck", Kyth::ToJsonValue(JsonCollection::GetMyDeckClass{"", "Short", "hero_012", "", {{"c_002", 2}}}));
-    const auto decks = Kyth::FromJsonValue<WebSocketMessageProtocol::GetMyDeckListResponse>(api.Ask("Card.GetMyDeckList"));
+    api.Ask("Card.SetMyDeck",
+            Kyth::ToJsonValue(JsonCollection::GetMyDeckClass{"", "Short", "hero_012", "", {{"c_002", 2}}}));
+    const auto decks =
+        Kyth::FromJsonValue<WebSocketMessageProtocol::GetMyDeckListResponse>(api.Ask("Card.GetMyDeckList"));
 
     ArenaClient& ann = Join(ann_);
     EXPECT_TRUE(Join(bob_, decks.data.my_deck_list.back().deck_id).Peer.WaitFor(Net::PeerStatus::Disconnected));
@@ -125,8 +131,12 @@ TEST_F(Arena, ARepeatedStopFightsOnce) {
 TEST(Referee, AdmitsAnOperationOnlyInItsPhaseAndOnAnOfferedTarget) {
     StandIn::Referee referee;
     const Kyth::Guid card = Kyth::Guid::New();
-    const std::vector<ServerMessage> all = {OnRegisterPlayerInfo{}, OnRegisterPlayerDisconnectInfo{}, OnCheckStartGameDrawCardInfo{},
-                                            OnPlayCardInfo{card},   OnStopTurnInfo{},                 OnBattleTurnEndInfo{}};
+    const std::vector<ServerMessage> all = {OnRegisterPlayerInfo{},
+                                            OnRegisterPlayerDisconnectInfo{},
+                                            OnCheckStartGameDrawCardInfo{},
+                                            OnPlayCardInfo{card},
+                                            OnStopTurnInfo{},
+                                            OnBattleTurnEndInfo{}};
     const auto admitted = [&](int seat) {
         std::string names;
         for (const ServerMessage& operation : all) names += referee.Admit(seat, operation) ? operation.Name() : "";
@@ -141,7 +151,9 @@ TEST(Referee, AdmitsAnOperationOnlyInItsPhaseAndOnAnOfferedTarget) {
 
     referee.Observe(1, OnHowUseCardInfo{.CardUniqueId = card, .AssignType = 1, .FieldAssignResult = std::vector{12}});
     referee.Observe(1, OnHowUseCardInfo{.UseType = 1, .SkillId = "skill", .AssignType = 3});
-    const auto played = [&](const ServerMessage& play) { return referee.Admit(1, play)->As<OnPlayCardInfo>()->CardNetId; };
+    const auto played = [&](const ServerMessage& play) {
+        return referee.Admit(1, play)->As<OnPlayCardInfo>()->CardNetId;
+    };
     EXPECT_EQ(played(OnPlayCardInfo{.CardNetId = card, .MapIndex = 12}), card);
     EXPECT_TRUE(played(OnPlayCardInfo{.CardNetId = card, .MapIndex = 0}).IsEmpty());
     EXPECT_TRUE(played(OnPlayHeroEffectInfo{"skill"}).IsEmpty());

@@ -16,7 +16,8 @@ ArenaClient::ArenaClient(const std::filesystem::path& home, std::uint64_t seed)
 void ArenaClient::Register(const std::string& token, const std::string& deck_id) {
     if (!Peer.WaitFor(Net::PeerStatus::EncryptionEstablished)) throw std::runtime_error("the arena does not answer");
     // The arena is to overrule both switches.
-    Send(OnRegisterPlayerInfo{.Name = "Tester", .IsBattleAI = true, .IsHuman = false, .SelectDeckID = deck_id, .tokenID = token});
+    Send(OnRegisterPlayerInfo{
+        .Name = "Tester", .IsBattleAI = true, .IsHuman = false, .SelectDeckID = deck_id, .tokenID = token});
 }
 
 void ArenaClient::Send(const ServerMessage& operation) {
@@ -26,7 +27,8 @@ void ArenaClient::Send(const ServerMessage& operation) {
 void ArenaClient::Receive() {
     Peer.Link.Service();
     for (const Net::OperationResponse& response : std::exchange(Peer.Responses, {})) {
-        const ClientMessage message = FromJson(static_cast<OperationToClient>(response.OperationCode), response.Parameters.at(0));
+        const ClientMessage message =
+            FromJson(static_cast<OperationToClient>(response.OperationCode), response.Parameters.at(0));
         ++received_[response.OperationCode];
         if (Observer) Observer(message);
         Player.Receive(message);
