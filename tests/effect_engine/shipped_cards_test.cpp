@@ -1,0 +1,110 @@
+// The shipped cards with the more intricate scripts do what their texts say.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/rules/duel.h"
+
+namespace {
+
+using Testing::Duel;
+
+template <class T>
+void Append(std::vector<T>& list, const std::vector<T>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+struct Piece {
+    std::string Card;
+    int Field;  // -1: in the graveyard
+    int Seat;
+};
+
+struct Case {
+    std::string Card;
+    int Field;
+    std::vector<Piece> Pieces;
+    int TurnsEnded;
+    std::string Outcome;  // the board, then each seat's life, hand size and graveyard size
+};
+
+const Case kCases[] = {
+    {"c_011", 12, {{"wall", 8, 1}}, 1, "@wall 1/3 at 8 | 20 2 1 | 18 2 0"},
+    {"c_014",
+     13,
+     {{"wall", 1, 1}, {"wall", 2, 1}, {"wall", 9, 0}},
+     1,
+     "@wall 1/4 at 1, @wall 1/5 at 2, @wall 1/5 at 9, @c_014 0/5 at 13 | 20 2 0 | 20 2 0"},
+    {"c_016", 9, {{"grunt", 9, 1}}, 0, "@grunt 2/3 at 5 | 20 3 0 | 20 2 0"},
+    {"c_036",
+     5,
+     {{"wall", 1, 1}, {"grunt", 5, 1}, {"grunt", 6, 1}, {"grunt", 9, 0}},
+     0,
+     "@wall 1/1 at 1, @grunt 2/3 at 6, @grunt 2/3 at 9 | 20 2 0 | 20 2 1"},
+    {"c_038", 8, {{"wall", 8, 0}, {"grunt", 4, 1}}, 2, "@wall 1/5 at 8 | 20 2 0 | 20 2 1"},
+    {"c_061", 12, {{"c_005", 8, 1}}, 1, "@c_005 6/5 at 8, @c_060 2/1 at 12 | 20 2 1 | 20 2 0"},
+    {"c_065", 12, {}, 0, "@c_060 2/1 at 12 | 20 2 0 | 20 2 0"},
+    {"c_065", 12, {{"archer", -1, 0}}, 0, "@archer 3/2 at 12 | 20 2 0 | 20 2 0"},
+    {"c_066", 8, {{"wall", 8, 0}, {"c_005", 4, 1}}, 2, "@wall 1/4 at 8 | 20 2 0 | 20 2 0"},
+    {"c_067", 12, {}, 1, "@c_060 2/1 at 8, @c_067 0/4 at 12 | 20 2 0 | 20 2 0"},
+    {"c_068",
+     13,
+     {{"wall", 8, 1}, {"wall", 9, 1}, {"wall", 10, 0}},
+     1,
+     "@wall 1/2 at 8, @wall 1/5 at 10, @c_068 6/6 at 13 | 20 2 0 | 20 2 0"},
+    {"c_069", 12, {}, 0, "@c_069 3/3 at 12 | 20 2 0 | 20 1 0"},
+    {"c_094",
+     12,
+     {{"grunt", 7, 1}, {"grunt", 10, 0}},
+     2,
+     "@grunt 2/3 at 6, @c_094 3/4 at 8, @grunt 2/1 at 11 | 20 2 0 | 20 2 0"},
+    {"c_096", 12, {{"grunt", 12, 0}, {"wall", 4, 1}}, 1, "@wall 1/2 at 4, @grunt 3/3 at 12 | 20 2 0 | 20 2 0"},
+    {"c_107",
+     12,
+     {{"grunt", 0, 1}, {"archer", 1, 1}, {"c_005", 13, 0}},
+     0,
+     "@grunt 2/3 at 0, @c_107 4/3 at 12, @c_005 6/7 at 13 | 20 2 0 | 20 2 1"},
+    {"c_124",
+     0,
+     {{"wall", 0, 1}, {"c_121", 12, 0}, {"c_121", 3, 1}},
+     0,
+     "@wall 1/1 at 0, @c_121 2/4 at 3, @c_121 2/4 at 12 | 20 2 0 | 18 2 0"},
+    {"c_126", 4, {{"grunt", 0, 1}}, 2, "@grunt 2/1 at 4 | 20 2 0 | 20 2 0"},
+    {"c_127", 4, {{"grunt", 4, 0}}, 1, "@grunt 4/3 at 4 | 20 2 0 | 15 2 0"},
+    {"c_128", 12, {{"archer", 11, 1}}, 2, "@c_128 0/4 at 12 | 20 2 0 | 20 2 1"},
+    {"c_184", 12, {{"archer", 8, 1}}, 1, "@c_184 4/4 at 12 | 20 2 0 | 19 2 1"},
+    {"c_195", 13, {{"wall", 12, 0}}, 0, "@wall 1/5 at 12, @c_195 5/8 at 13, @c_092 3/3 at 14 | 20 2 0 | 20 2 0"},
+    {"c_203", 12, {{"c_005", 8, 1}}, 1, "@c_005 6/2 at 8 | 20 2 0 | 20 2 0"},
+};
+
+TEST(ShippedCards, DoWhatTheirTextsSay) {
+    const Testing::Tables& shipped = *Testing::ShippedTables();
+    for (const Case& test : kCases) {
+        Duel duel;
+        Append(duel.Config->CardCollection.CardList, shipped.CardCollection.CardList);
+        Append(duel.Config->EffectCollection.EffectList, shipped.EffectCollection.EffectList);
+        Append(duel.Config->AppendEffectCollection.EffectList, shipped.AppendEffectCollection.EffectList);
+        Append(duel.Config->FieldEffectCollection.EffectList, shipped.FieldEffectCollection.EffectList);
+        Append(duel.Config->CardAssignCollection.AssignList, shipped.CardAssignCollection.AssignList);
+        duel.Start();
+        for (const auto& [card, field, seat] : test.Pieces) {
+            if (field < 0) {
+                duel.Player(seat).DeadAdd(card);
+            } else {
+                duel.Server.CreateCreature(card, field, 0, duel.Player(seat), 0, "Null");
+            }
+        }
+        duel.Player(0).SetMana(10);
+        duel.Server.GainCardToPlayer(duel.Player(0), duel.Server.CreateCard(test.Card, duel.Player(0)));
+        duel.Play(0, test.Card, test.Field);
+        for (int turn = 0; turn < test.TurnsEnded; ++turn) duel.EndTurn(turn % 2);
+
+        std::string outcome = duel.Board();
+        for (const auto* player : duel.Server.Players) {
+            outcome += fmt::format(" | {} {} {}", player->Life(), player->UniqueCardInHand.size(), player->Dead.size());
+        }
+        EXPECT_EQ(outcome, test.Outcome) << shipped.CardCollection.At(test.Card).Name;
+    }
+}
+
+}  // namespace
