@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         Engine::Display display(Engine::Display::Kind::Window, options.Size, "Kyth");
         const Engine::SoundCard sound;
         Game game(options);
+        Kyth::Log::Info("the window is open");
         display.Run(game.World());
     } catch (const std::exception& error) {
         std::cerr << "kyth: " << error.what() << '\n';

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "core/files.h"
+#include "core/text.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct Outcome {
+    int ExitCode;
+    std::string Output;
+};
+
+// Runs a shell command in the folder of the programs.
+Outcome RunCommand(const std::string& command) {
+    const Testing::TempFolder folder;
+    const std::string output = (folder.Path() / "output").string();
+    const int status = std::system(
+        fmt::format("cd '{}/../bin' && ({}) >'{}' 2>&1", Kyth::ResourceFolder().string(), command, output).c_str());
+    return {WEXITSTATUS(status), Kyth::ReadFile(output).value_or("")};
+}
+
+TEST(Programs, TheRealGameStartsAndQuitsCleanly) {
+    // The log opens before the window; the signal is a quit request only once the window is there.
+    const Outcome outcome = RunCommand(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./kyth --profile test & "
+        "until grep -qs 'window is open' \"$KYTH_HOME/profiles/test/kyth.log\" || ! kill -0 $!; do sleep 0.1; done; "
+        "sleep 1; kill $!; wait $!");
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_THAT(outcome.Output, testing::Not(testing::HasSubstr("fault")));
+}
+
+TEST(Programs, ABadOptionGivesOneLine) {
+    for (const char* command : {"./kyth --size 5", "./kyth --profile ../x", "./kyth --language xx", "./kyth-drive",
+                                "./kyth-drive --scene Nowhere -", "./kyth-standin --what", "./kyth-bench --what"}) {
+        const Outcome outcome = RunCommand(command);
+        EXPECT_NE(outcome.ExitCode, 0) << command;
+        EXPECT_EQ(std::ranges::count(outcome.Output, '\n'), 1) << command << ": " << outcome.Output;
+    }
+}
+
+}  // namespace
