@@ -1,3 +1,13 @@
 #include "app/components.h"
 
-void RegisterGameComponents() {}
+#include "collection/components.h"
+#include "shell/components.h"
+#include "story/components.h"
+
+void RegisterGameComponents() {
+    RegisterShellComponents();
+
+    RegisterCollectionComponents();
+
+    RegisterStoryComponents();
+}

@@ -1,0 +1,13 @@
+#include "collection/components.h"
+
+#include "collection/detail/description.h"
+#include "collection/detail/keyword_rows.h"
+#include "collection/detail/reward_card.h"
+#include "engine/scene/register_components.h"
+
+using Engine::RegisterComponents;
+
+void RegisterCollectionComponents() {
+    RegisterComponents<Description, ExtraEffectTextCtrl, ExtraEffectTextMonitor, KeywordIconCtrl, KeywordIconMonitor,
+                       KeywordTextCtrl, KeywordTextMonitor, RewardCard>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene files name the shell's components.
+void RegisterShellComponents();
