@@ -10,15 +10,12 @@
 
 namespace Online {
 
-// Waits for a transfer, which must outlive the wait.
-Engine::Wait Completion(const Net::HttpTransfer& transfer);
-
 // Makes the request and hands its JSON answer, whatever the status, to `success` as a record.
 template <class Response>
 Engine::Routine RequestRecord(Net::HttpRequest request, std::function<void(const Response&)> success,
                               std::function<void(const std::string&)> failure) {
     Net::HttpTransfer transfer(std::move(request));
-    co_await Completion(transfer);
+    co_await Engine::Until([&] { return transfer.IsDone(); });
     const Net::HttpResponse& response = transfer.Response();
     std::string error = response.Error;
     std::optional<Response> record;

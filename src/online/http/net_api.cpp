@@ -3,15 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/text.h"
 #include "data/api/server_settings.h"
-#include "engine/world.h"
 #include "online/http/device.h"
 #include "online/http/http_routine.h"
-#include "shell/application_manager.h"
-#include "shell/my_singleton.h"
-
-using Engine::Routine;
+#include "shell/game.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "online/http/test_aa.h"
 
 #include "data/api/server_settings.h"
-#include "engine/world.h"
 #include "online/http/http_routine.h"
-#include "shell/my_singleton.h"
+#include "shell/game.h"
 
 BOOST_DESCRIBE_STRUCT(TestAA::ToGetRegisterResponse, (), (register_type, token_id))
 

@@ -1,13 +1,11 @@
 // The half of LoginSceneControl that a new player sees: the six account panels.
 
 #include "data/api/name_filter.h"
-#include "online/alerts.h"
+#include "online/common.h"
 #include "online/login/login_scene_control.h"
 #include "online/publisher/tu_sdk_manager.h"
-#include "shell/my_singleton.h"
-#include "shell/window_utils.h"
+#include "shell/game.h"
 
-using ClientCore::WindowUtils;
 
 namespace {
 
@@ -16,16 +14,16 @@ constexpr int kUnfinishedLoginKind = 2;  // a result of the registration, which 
 }  // namespace
 
 void LoginSceneControl::OnPrivacyButtonPressed() {
-    WindowUtils::OpenMessageDialog(UiWord("Loading_UI_04"), UiWord("Loading_UI_05"), nullptr);
+    WindowUtils::OpenMessageDialog(UiText("Loading_UI_04"), UiText("Loading_UI_05"));
 }
 
 void LoginSceneControl::OnTermsofServiceButtonPressed() {
-    WindowUtils::OpenMessageDialog(UiWord("Loading_UI_06"), UiWord("Loading_UI_07"), nullptr);
+    WindowUtils::OpenMessageDialog(UiText("Loading_UI_06"), UiText("Loading_UI_07"));
 }
 
 void LoginSceneControl::OnPrivacyConfirmPress() {
-    if (!PrivacyToggle->IsOn()) return Online::Alert(UiWord("Box_UI_01"), UiWord("Loading_UI_08"));
-    if (!TermsToggle->IsOn()) return Online::Alert(UiWord("Box_UI_01"), UiWord("Loading_UI_09"));
+    if (!PrivacyToggle->IsOn()) return Online::Alert(UiText("Box_UI_01"), UiText("Loading_UI_08"));
+    if (!TermsToggle->IsOn()) return Online::Alert(UiText("Box_UI_01"), UiText("Loading_UI_09"));
     Login1Status(false);
     Login2Status(true);
 }
@@ -93,8 +91,7 @@ void LoginSceneControl::OnInputNameChangeValue(const std::string& text) { CheckN
 
 void LoginSceneControl::OnNameSurePress() {
     if (!CheckName(NameInputText->GetText())) return;
-    WindowUtils::OpenConfirmationDialog(UiWord("Box_UI_01"), UiWord("Loading_UI_12"), UiWord("Button_UI_02"),
-                                        UiWord("Button_UI_01"), Later(&LoginSceneControl::SubmitName), nullptr);
+    WindowUtils::Confirm(UiText("Loading_UI_12"), Later(&LoginSceneControl::SubmitName));
 }
 
 bool LoginSceneControl::CheckName(const std::string& name) {
@@ -103,7 +100,7 @@ bool LoginSceneControl::CheckName(const std::string& name) {
     // This is a change of the field too, and is checked before the warning below is set.
     if (cleaned != name) NameInputText->SetText(cleaned);
     NameWarningText->Owner().SetActive(!warning.empty());
-    if (!warning.empty()) NameWarningText->SetText(UiWord(warning));
+    if (!warning.empty()) NameWarningText->SetText(UiText(warning));
     return warning.empty();
 }
 

@@ -1,15 +1,11 @@
 #include "online/login/login_scene_control.h"
 
-#include "core/text.h"
-#include "online/alerts.h"
+#include "online/common.h"
 #include "online/http/device.h"
 #include "online/websocket_bridge.h"
-#include "shell/application_manager.h"
-#include "shell/my_singleton.h"
-#include "shell/player_prefs_manager.h"
-#include "shell/window_utils.h"
+#include "shell/application/player_prefs_manager.h"
+#include "shell/game.h"
 
-using ClientCore::WindowUtils;
 using Online::Alert;
 
 namespace {
@@ -21,10 +17,7 @@ const std::string kSignInWait = "OnLoginSure";
 
 void EnterGame() {
     WindowUtils::CloseWaitingDialog(kSignInWait);
-    WindowUtils::OpenChangeLoading("StartScene", [] {
-        WindowUtils::CloseTestInfo();
-        Scenes::Unload(Scenes::ActiveName());
-    });
+    WindowUtils::OpenChangeLoading("StartScene", Online::LeaveScreenAndTestInfo);
 }
 
 }  // namespace
@@ -42,17 +35,17 @@ void LoginSceneControl::StartWhenWaiting(const std::string& wait_id, std::functi
     const NetAPI::Failure unreachable = [wait_id, retry](const std::string& error) {
         Log::Error("{}: {}", wait_id, error);
         StopWaiting(wait_id);
-        Alert(UiWord("Loading_UI_14"), UiWord("Loading_UI_15"), retry);
+        Alert(UiText("Loading_UI_14"), UiText("Loading_UI_15"), retry);
     };
     const auto start = [request, unreachable](LoginSceneControl& self) { self.StartRoutine(request(unreachable)); };
-    WindowUtils::OpenWaitingDialog(wait_id, "", true, 0, Later(start), nullptr, nullptr);
+    WindowUtils::OpenWaitingDialog(wait_id, "", true, 0, Later(start));
 }
 
 void LoginSceneControl::StopWaiting(const std::string& wait_id) { WindowUtils::CloseWaitingDialog(wait_id); }
 
 void LoginSceneControl::AlertFailure(const HttpApiResponse& response, Action on_refusal, Action on_error) {
     if (response.result == ApiResult::kFailure) Alert("失敗", response.result_msg, std::move(on_refusal));
-    if (response.result == ApiResult::kSystemError) Alert(UiWord("Loading_UI_14"), response.result_msg, std::move(on_error));
+    if (response.result == ApiResult::kSystemError) Alert(UiText("Loading_UI_14"), response.result_msg, std::move(on_error));
 }
 
 void LoginSceneControl::OnSystemPost() {
@@ -63,13 +56,13 @@ void LoginSceneControl::OnSystemPost() {
 void LoginSceneControl::ShowNotices(const SystemPostResponse& response) {
     if (response.result == ApiResult::kSuccess) {
         Log::Info("系統訊息api收到成功");
-        ApplicationManager::Instance().Config->SystemPost.system_post.system_array = response.system_array;
+        AppConfig().SystemPost.system_post.system_array = response.system_array;
         SystemMessageObj->SetActive(true);
         SystemMessageScriptControl->SystemStart(Later(&LoginSceneControl::LeaveNotices, &LoginSceneControl::OnVersion),
                                                 Later(&LoginSceneControl::LeaveNotices, &LoginSceneControl::OnSystemPost));
     } else if (response.result == ApiResult::kFailure || response.result == ApiResult::kSystemError) {
         Log::Error("系統訊息api收到系統錯誤");
-        Alert(UiWord("Loading_UI_14"), response.result_msg, Later(&LoginSceneControl::OnSystemPost));
+        Alert(UiText("Loading_UI_14"), response.result_msg, Later(&LoginSceneControl::OnSystemPost));
     }
 }
 
@@ -95,7 +88,7 @@ void LoginSceneControl::CheckVersion(const VersionResponse& response) {
     if (ApplicationManager::Version >= required.value_or(0)) {
         StartRoutine(StartUp());
     } else {
-        Alert(UiWord("Loading_UI_14"), UiWord("Warring_Message_19"), [url = response.link_url] { Online::OpenLink(url); });
+        Alert(UiText("Loading_UI_14"), UiText("Warring_Message_19"), [url = response.link_url] { Online::OpenLink(url); });
     }
 }
 
@@ -105,7 +98,7 @@ Routine LoginSceneControl::StartUp() {
     Log::Info("裝置型號: {}", Online::Device::Model());
     Log::Info("裝置版本: {}", Online::Device::OperatingSystem());
     Log::Info("裝置型態: A");
-    KYTHLogoImage->SetTint({1, 1, 1, 1});  // it has faded when the scene starts over
+    KYTHLogoImage->Tint = Engine::kWhite;  // it has faded when the scene starts over
     KYTHLogoObj->SetActive(true);
     co_await Seconds(kLogoSeconds);
     FadeTo(KYTHLogoImage, 0, kFadeSeconds);
@@ -141,7 +134,7 @@ void LoginSceneControl::SignedIn(const GetLoginResponse& response) {
     // Without a token no connection would ever open, and the waiting window would stay.
     if (response.result != ApiResult::kSuccess || response.user_token_id.empty()) {
         StopWaiting(kSignInWait);
-        return Alert(UiWord("Loading_UI_14"), response.result_msg, Later(&LoginSceneControl::OnLoginSure));
+        return Alert(UiText("Loading_UI_14"), response.result_msg, Later(&LoginSceneControl::OnLoginSure));
     }
     MySingleton& user = MySingleton::Instance();
     user.user_token_id = response.user_token_id;

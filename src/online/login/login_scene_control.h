@@ -14,7 +14,7 @@ public:
     Ref<Object> SystemMessageObj;
     Ref<SystemCtrl> SystemMessageScriptControl;
     Ref<Object> KYTHLogoObj;
-    Ref<Image> KYTHLogoImage;
+    Ref<Graphic> KYTHLogoImage;
     Ref<Object> KYTHLoadingObj;
     Ref<Object> KYTHLoadingFileObj;
     Ref<Slider> KYTHLoadingFileSlide;

@@ -1,14 +1,14 @@
 #include "online/login/system_ctrl.h"
 
-#include "online/alerts.h"
-#include "shell/application_manager.h"
+#include "online/common.h"
+#include "shell/game.h"
 
 namespace {
 
 constexpr int kLockSeconds = 10;
 
 const std::vector<JsonCollection::SystemData>& Notices() {
-    return ApplicationManager::Instance().Config->SystemPost.system_post.system_array;
+    return AppConfig().SystemPost.system_post.system_array;
 }
 
 }  // namespace
@@ -49,20 +49,20 @@ void SystemCtrl::SetSystem(const JsonCollection::SystemData& notice) {
     post_result_ = notice.post_result;
 
     StopRoutines();
-    EnterButton->SetInteractable(true);
-    EnterText->SetText(UiWord("Button_UI_01"));
+    EnterButton->Interactable = true;
+    EnterText->SetText(UiText("Button_UI_01"));
     if (post_result_ != 0) noGoNext();
 }
 
 void SystemCtrl::noGoNext() {
-    EnterButton->SetInteractable(false);
+    EnterButton->Interactable = false;
     StartRoutine(Timing());
 }
 
 Routine SystemCtrl::Timing() {
     for (int go_time = kLockSeconds - 1; go_time >= 0; --go_time) {
-        EnterText->SetText(fmt::format("{}[{}]", UiWord("Button_UI_04"), go_time));
+        EnterText->SetText(fmt::format("{}[{}]", UiText("Button_UI_04"), go_time));
         co_await Seconds(1);
     }
-    EnterButton->SetInteractable(true);
+    EnterButton->Interactable = true;
 }

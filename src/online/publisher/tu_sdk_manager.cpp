@@ -7,6 +7,7 @@
 #include "data/api/server_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/world.h"
+#include "online/common.h"
 #include "online/publisher/desktop_host.h"
 
 namespace {
@@ -59,7 +60,7 @@ TUSdkManager& TUSdkManager::Instance() {
     return Engine::PersistentSingleton(manager, kObjectName);
 }
 
-void TUSdkManager::OnWake() { CLAIM(manager, *this, kObjectName); }
+void TUSdkManager::OnWake() { Online::BecomeInstance(manager, *this, kObjectName); }
 
 void TUSdkManager::ToLogin(LoginAction action) {
     LoginResponAction = std::move(action);

@@ -1,24 +1,18 @@
 // The half of WebSocketBridge that receives.
 
 #include "data/api/http_messages.h"
-#include "online/alerts.h"
+#include "online/common.h"
 #include "online/socket/bridge_state.h"
 #include "online/socket/pending_requests.h"
 #include "online/websocket_bridge.h"
-#include "shell/application_manager.h"
-#include "shell/my_singleton.h"
-#include "shell/window_utils.h"
+#include "shell/game.h"
 
 namespace {
 
-namespace Log = Kyth::Log;
 using namespace WebSocketMessageProtocol;
 using Kyth::JsonValue;
-using Online::UiWord;
 using Outcome = BridgeState::Outcome;
 using Bridge = WebSocketBridge;
-
-ApplicationConfiguration& Config() { return *ApplicationManager::Instance().Config; }
 
 BridgeState::ActionSlots& SlotsOf(const std::string& api) { return BridgeState::Get().Slots[api]; }
 
@@ -28,15 +22,15 @@ void RunNoAction(const std::string& api) { Engine::Invoke(std::exchange(SlotsOf(
 
 void Ignore(const OnWebSocketMessageReceivedBase&) {}
 void DropNews(const SystemNewsResponse&) {}
-void StoreCards(const GetMyAllCardResponse& answer) { Config().ServerGetAllCard.get_card = answer.data; }
-void StoreDeck(const GetMyDeckResponse& answer) { Config().ServerGetMyDeck.get_my_deck = answer.data; }
-void StoreDecks(const GetMyDeckListResponse& answer) { Config().ServerGetMyDeckArray.get_my_deck_Array = answer.data; }
-void StorePackages(const GetPackageResponse& answer) { Config().StoreGetPackage.getpackage.data = answer.data; }
-void StoreProgress(const GetMapChapterResponse& answer) { Config().ServerChapterSection = answer.data; }
-void StoreMissions(const GetMissionResponse& answer) { Config().ServerMissionListArray.data = answer.data; }
-void StoreAchievements(const GetAchievementResponse& answer) { Config().ServerAchievementListArray.data = answer.data; }
-void StoreStanding(const GetBattleInfoResponse& answer) { Config().BattleMydata.data = answer.data; }
-void StoreLeagues(const GetBattleRewardInfoResponse& answer) { Config().BattleReward.data = answer.data; }
+void StoreCards(const GetMyAllCardResponse& answer) { AppConfig().ServerGetAllCard.get_card = answer.data; }
+void StoreDeck(const GetMyDeckResponse& answer) { AppConfig().ServerGetMyDeck.get_my_deck = answer.data; }
+void StoreDecks(const GetMyDeckListResponse& answer) { AppConfig().ServerGetMyDeckArray.get_my_deck_Array = answer.data; }
+void StorePackages(const GetPackageResponse& answer) { AppConfig().StoreGetPackage.getpackage.data = answer.data; }
+void StoreProgress(const GetMapChapterResponse& answer) { AppConfig().ServerChapterSection = answer.data; }
+void StoreMissions(const GetMissionResponse& answer) { AppConfig().ServerMissionListArray.data = answer.data; }
+void StoreAchievements(const GetAchievementResponse& answer) { AppConfig().ServerAchievementListArray.data = answer.data; }
+void StoreStanding(const GetBattleInfoResponse& answer) { AppConfig().BattleMydata.data = answer.data; }
+void StoreLeagues(const GetBattleRewardInfoResponse& answer) { AppConfig().BattleReward.data = answer.data; }
 void RefreshProgress(const SetPassChapterResponse&) { Bridge::GetMapChapterAsk(); }
 
 void StoreDeckCounts(const GetMyDeckLimitResponse& answer) {
@@ -65,7 +59,7 @@ void RefreshDecksAndHandOnAction(const DeleteMyDeckResponse& answer) {
 void StorePurchase(const BuyCardResponse& answer) {
     Bridge::GetMyAllCardAsk();
     Bridge::ProcessTitleInfoAsk();
-    Config().StoreBuyCard.buycard.data = answer.data;
+    AppConfig().StoreBuyCard.buycard.data = answer.data;
 }
 
 Outcome SumRewards(const MissionGetRewardResponse& answer) {
@@ -151,8 +145,8 @@ void HandleFailure(const OnWebSocketMessageReceivedBase& answer) {
     }
     for (const SpecialFailure& special : kSpecialFailures) {
         if (special.Api != api || special.Result != answer.result) continue;
-        const std::string content = special.ContentKey.empty() ? std::string(special.FixedContent) : UiWord(special.ContentKey);
-        return Online::Alert(UiWord(special.TitleKey), content, no_action);
+        const std::string content = special.ContentKey.empty() ? std::string(special.FixedContent) : UiText(special.ContentKey);
+        return Online::Alert(UiText(special.TitleKey), content, no_action);
     }
     Log::Error("{} api result 收到額外參數: {} :response.result_msg: {}", api, answer.result, answer.result_msg);
 }
@@ -160,8 +154,8 @@ void HandleFailure(const OnWebSocketMessageReceivedBase& answer) {
 void HandleUnknownApi(const std::string& api) {
     Log::Error("OnMessageReceived api 有預期外的參數，請檢查: {}", api);
     Bridge::OnConnectionLost();
-    Online::Alert(UiWord("Loading_UI_14"), UiWord("Warring_Message_20"),
-                  [] { ClientCore::WindowUtils::OpenChangeLoading("EmptyBlack", LEAVESCENE); });
+    Online::Alert(UiText("Loading_UI_14"), UiText("Warring_Message_20"),
+                  [] { WindowUtils::ChangeScreen("EmptyBlack"); });
 }
 
 void Dispatch(const std::string& text) {

@@ -7,13 +7,11 @@
 #include "online/socket/pending_requests.h"
 #include "online/socket/web_socket_singleton.h"
 #include "online/websocket_bridge.h"
-#include "shell/my_singleton.h"
+#include "shell/game.h"
 
 namespace {
 
-namespace Log = Kyth::Log;
 namespace Protocol = WebSocketMessageProtocol;
-using Engine::Action;
 using ActionSlots = BridgeState::ActionSlots;
 
 constexpr std::string_view kGetMission = "Mission.GetMission";
@@ -137,7 +135,7 @@ void WebSocketBridge::SetAESKeyAsk() {
 }
 
 bool WebSocketBridge::IsStoryProgressPending() {
-    if (MySingleton::IsNetAPIOfflineMode) return false;
+    if (MySingleton::Instance().IsNetAPIOfflineMode) return false;
     return std::ranges::any_of(WebSocketSingleton::Instance().UnansweredTexts(), [](const std::string& text) {
         const std::string api = LoadJSONString<Protocol::OnWebSocketMessageSendBase>(text).api;
         return api == "Process.MapChapter" || api == "Process.SetPassChapter";
@@ -165,7 +163,7 @@ void WebSocketBridge::OnOpen() {
 }
 
 void WebSocketBridge::OnOpenDo() {
-    MySingleton::IsNetAPIOfflineMode = false;
+    MySingleton::Instance().IsNetAPIOfflineMode = false;
     SetAESKeyAsk();
     for (const auto ask : {GetMyAllCardAsk, GetMyDeckLimitAsk, GetMyDeckListAsk, GetMapChapterAsk, GetPackageAsk,
                            ProcessTitleInfoAsk, GetMissionAsk, GetAchievementAsk}) {

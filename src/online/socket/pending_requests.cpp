@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/world.h"
+#include "online/common.h"
 
 using namespace Engine;
 
@@ -26,7 +27,7 @@ WebsocketWaitLoadingDialogSingleton& WebsocketWaitLoadingDialogSingleton::Instan
 }
 
 void WebsocketWaitLoadingDialogSingleton::OnWake() {
-    if (CLAIM(instance, *this, "LoadingDialogSingleton")) LoadingDialogObj()->SetActive(false);
+    if (Online::BecomeInstance(instance, *this, "LoadingDialogSingleton")) LoadingDialogObj()->SetActive(false);
 }
 
 Ref<Object> WebsocketWaitLoadingDialogSingleton::LoadingDialogObj() {

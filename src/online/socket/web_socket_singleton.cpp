@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "data/api/server_settings.h"
-#include "engine/scene/scenes.h"
 #include "net/url.h"
-#include "online/alerts.h"
+#include "online/common.h"
 #include "online/socket/pending_requests.h"
 #include "online/websocket_bridge.h"
-#include "shell/my_singleton.h"
+#include "shell/game.h"
 
 namespace {
 
-namespace Log = Kyth::Log;
 
 Engine::Ref<WebSocketSingleton> instance;
 
@@ -24,7 +22,7 @@ WebSocketSingleton& WebSocketSingleton::Instance() {
 }
 
 void WebSocketSingleton::OnWake() {
-    if (!CLAIM(instance, *this, "WebSocketSingleton")) return;
+    if (!Online::BecomeInstance(instance, *this, "WebSocketSingleton")) return;
     host_ = fmt::format("ws://{}:{}/?token=", MySingleton::Instance().ApiServerIP, ServerPorts::kWebSocket);
 }
 
@@ -99,8 +97,8 @@ void WebSocketSingleton::Reopen() {
 
 void WebSocketSingleton::AskToReconnect() {
     awaiting_accept_ = true;
-    Online::Alert("重新连线", Online::UiWord("Warring_Message_13"), [] { Instance().OnReconnectAccepted(); },
-                  Online::UiWord("Button_UI_04"));
+    Online::Alert("重新连线", UiText("Warring_Message_13"), [] { Instance().OnReconnectAccepted(); },
+                  UiText("Button_UI_04"));
 }
 
 void WebSocketSingleton::OnReconnectAccepted() {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "battle_server/protocol/message.h"
+#include "engine/prelude.h"
+
+// The battle scene's end of the arena link: pumps the peer every frame, sends operations as JSON and hands on the
+// messages that arrive. It is made at first use in the active scene, and disconnects when that is unloaded.
+class KythLinkManager : public Component {
+public:
+    static KythLinkManager& Instance();
+
+    bool IsConnect = false;  // the encrypted connection is up
+    // The battle client's intake. Raised for every message, in the order of arrival.
+    Event<const MessageProtocol::ClientMessage&> OnMessage;
+
+    void ServerConnect();
+    void SendToServer(const MessageProtocol::ServerMessage& message);
+    // A message that cannot be read is logged and dropped.
+    void ReceiveFromServer(MessageProtocol::OperationToClient code, const std::string& json);
+
+    // Logs the text too.
+    static std::string JsonToString(const MessageProtocol::ServerMessage& message);
+    static MessageProtocol::ClientMessage StringToJson(const std::string& json, MessageProtocol::OperationToClient code);
+    // An operation's JSON as it may be logged.
+    static std::string WithoutToken(const std::string& json);
+    // In the battle scene, tells the player and leaves for the home screen.
+    static void AlertLostConnection();
+
+protected:
+    void OnWake() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void OnConnectChange(bool connected);
+};

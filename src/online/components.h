@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene files name the components of the online services.
+void RegisterOnlineComponents();
