@@ -1,11 +1,14 @@
 #include "app/components.h"
 
 #include "collection/components.h"
+#include "online/components.h"
 #include "shell/components.h"
 #include "story/components.h"
 
 void RegisterGameComponents() {
     RegisterShellComponents();
+
+    RegisterOnlineComponents();
 
     RegisterCollectionComponents();
 

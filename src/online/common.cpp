@@ -6,7 +6,8 @@
 namespace Online {
 
 void Alert(std::string title, std::string content, Action on_accept, std::string button_text) {
-    WindowUtils::OpenAlartDialog(std::move(title), std::move(content), true, std::move(on_accept), std::move(button_text));
+    WindowUtils::OpenAlartDialog(std::move(title), std::move(content), true, std::move(on_accept),
+                                 std::move(button_text));
 }
 
 bool IsAlertOpen() { return ClientCore::WindowManager::Instance().IsOpen("AlertDialog"); }

@@ -10,7 +10,7 @@
 #include "online/socket/web_socket_singleton.h"
 
 void RegisterOnlineComponents() {
-    Engine::RegisterComponents<LoginSceneControl, LoginSceneUI, LogoUI, SystemCtrl>();
+    Engine::RegisterComponents<LoginSceneControl, LoginSceneUI, SystemCtrl>();
     Engine::RegisterComponents<WebSocketSingleton, WebsocketWaitLoadingDialogSingleton, WaitingDialogPrefabControl>();
     Engine::RegisterComponents<TUSdkMgr, TUSdkManager, TestAA, KythLinkManager>();
 }

@@ -17,7 +17,9 @@ std::string TextOf(std::string_view path) { return Scenes::Find(path)->Get<Text>
 
 class Login : public testing::Test {
 protected:
-    Login() { Net::SetBrowser([this](const std::string& url) { opened_.push_back(url); }); }
+    Login() {
+        Net::SetBrowser([this](const std::string& url) { opened_.push_back(url); });
+    }
     ~Login() override { Net::SetBrowser(nullptr); }
 
     void Launch(const std::string& profile = "default") { game_ = &online_.Launch("Loading", profile); }
@@ -28,7 +30,7 @@ protected:
 
     void AcceptAlert(const std::string& text) {
         game_->WaitFor(Quoted(text));
-        game_->Click("AlertDialogControl/Accept");
+        game_->Click("Alert/Frame/Accept");
     }
 
     void LaunchToChoice(const std::string& profile = "default") {
@@ -61,7 +63,8 @@ TEST_F(Login, AGuestKeepsItsProgressOverRestartsAndOnAnotherProfile) {
     const std::string code = TextOf("Plate/Code");
     Click({"SignIn"});
     const std::string user = ReachStartScene();
-    for (const char* stage : {"chapter0.1", "chapter0.2", "chapter0.3"}) WebSocketBridge::SetPassChapterAsk({stage, 0, "story"});
+    for (const char* stage : {"chapter0.1", "chapter0.2", "chapter0.3"})
+        WebSocketBridge::SetPassChapterAsk({stage, 0, "story"});
     Testing::WaitForAnswers(*game_);
     for (const std::string& secret : {code, MySingleton::Instance().user_guid, MySingleton::Instance().user_token_id}) {
         EXPECT_FALSE(log.Contains(secret));
@@ -105,12 +108,12 @@ TEST_F(Login, ANameIsFilteredAndARefusedOneReturnsToItsPanel) {
     Click({"NameEntry/Field"});
     game_->Type("ad min!");
     game_->Expect(Quoted(UiText("Loading_UI_10")));
-    Click({"NameEntry/Confirm", "ConfirmationDialogControl/Accept"});
+    Click({"NameEntry/Confirm", "Confirmation/Frame/Accept"});
     AcceptAlert("This name cannot be used");
     const std::string guid = PlayerPrefsManager::Get_user_guid();
 
     Scenes::Find("NameEntry/Field")->Get<InputField>()->SetText("旅人é_1");
-    Click({"NameEntry/Confirm", "ConfirmationDialogControl/Accept", "SignIn"});
+    Click({"NameEntry/Confirm", "Confirmation/Frame/Accept", "SignIn"});
     ReachStartScene();
     EXPECT_EQ(MySingleton::Instance().user_name, "旅人_1");
     EXPECT_EQ(MySingleton::Instance().user_guid, guid);
@@ -158,20 +161,22 @@ TEST_F(Login, FailedStepsAreRetriedAndOnlyARefusalForgetsTheAccount) {
     PlayerPrefsManager::Set_user_guid("unknown to the server");
     game_->WaitFor(Quoted(UiText("Loading_UI_15")));
     online_.Servers.Restart();
-    Click({"AlertDialogControl/Accept", "Notice/Enter"});
+    Click({"Alert/Frame/Accept", "Notice/Enter"});
     game_->WaitFor("Splash");
 
     online_.Servers.Stop();
     {
         StandIn::WebServer proxy(online_.Servers.Address());
-        proxy.ServeHttp(ServerPorts::kLogin, [](const auto&) { return StandIn::WebResponse{502, "<html>Bad Gateway"}; });
+        proxy.ServeHttp(ServerPorts::kLogin, [](const auto&) {
+            return StandIn::WebResponse{502, "<html>Bad Gateway"};
+        });
         game_->WaitFor(Quoted(UiText("Loading_UI_15")));
     }
     EXPECT_FALSE(Scenes::IsLoaded("WaitingDialog"));
     EXPECT_NE(PlayerPrefsManager::Get_user_guid(), "");
 
     online_.Servers.Restart();
-    Click({"AlertDialogControl/Accept"});
+    Click({"Alert/Frame/Accept"});
     AcceptAlert("失敗");
     game_->WaitFor("Consent");
     EXPECT_EQ(PlayerPrefsManager::Get_user_guid(), "");
@@ -186,8 +191,11 @@ TEST_F(Login, ThePublisherBridgeReadsOnlyLoginCallbacks) {
 
     std::vector<std::string> logins;
     TUSdkManager& bridge = TUSdkManager::Instance();
-    bridge.LoginResponAction = [&](auto user, auto time, auto sign) { logins.push_back(user + "," + time + "," + sign); };
-    for (const char* text : {"login|ann||SIGN|17", "login|ann|x", "loginCancelled", "", "other|a|b|c|d"}) bridge.getResponse(text);
+    bridge.LoginResponAction = [&](auto user, auto time, auto sign) {
+        logins.push_back(user + "," + time + "," + sign);
+    };
+    for (const char* text : {"login|ann||SIGN|17", "login|ann|x", "loginCancelled", "", "other|a|b|c|d"})
+        bridge.getResponse(text);
     EXPECT_THAT(logins, ElementsAre("ann,17,SIGN", ",,"));
     EXPECT_FALSE(log.Contains("SIGN"));
 }

@@ -20,14 +20,17 @@ int Gold() { return MySingleton::Instance().user_gold(); }
 class WebSocketApi : public testing::Test {
 protected:
     void Settle() { Testing::WaitForAnswers(game_); }
-    void AcceptAlert() { game_.Click("AlertDialogControl/Accept"); }
-    Action Note(std::string what) { return [this, what] { notes_ += what; }; }
+    void AcceptAlert() { game_.Click("Alert/Frame/Accept"); }
+    Action Note(std::string what) {
+        return [this, what] { notes_ += what; };
+    }
 
     // Puts a server that never answers in the stand-in's place.
     void ConnectToSilence() {
         online_.Servers.Stop();
         silent_.emplace(online_.Servers.Address());
-        silent_->ServeWebSocket(ServerPorts::kWebSocket, [](const auto&) { return [](const std::string&) { return std::nullopt; }; });
+        silent_->ServeWebSocket(ServerPorts::kWebSocket,
+                                [](const auto&) { return [](const std::string&) { return std::nullopt; }; });
         Bridge::ToConnect(Note("open"));
         game_.WaitUntil([&] { return notes_ == "open"; }, "the connection");
         Bridge::OnConnectionLost();  // forgets the start-up requests
@@ -37,8 +40,8 @@ protected:
     // Answers the latest request.
     void Answer(const std::string& api, int result, const Kyth::JsonValue& data = nullptr) {
         const std::string pkgid = Pending().empty() ? "" : Pending().rbegin()->first;
-        Bridge::OnMessageReceived(Kyth::PrintJson(
-            JsonObject{{"api", api}, {"pkgid", pkgid}, {"result", result}, {"result_msg", "the reason"}, {"data", data}}));
+        Bridge::OnMessageReceived(Kyth::PrintJson(JsonObject{
+            {"api", api}, {"pkgid", pkgid}, {"result", result}, {"result_msg", "the reason"}, {"data", data}}));
     }
 
     Testing::OnlineGame online_;
@@ -74,7 +77,8 @@ TEST_F(WebSocketApi, ActionsRunBeforeOrAfterTheirFollowUps) {
     Bridge::SetMyDeckAsk({.deck_name = "New", .hero_id = "hero_012"}, note_decks);
     Settle();
     note_decks();
-    Bridge::DeleteMyDeckAsk({AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list.back().deck_id}, note_decks);
+    Bridge::DeleteMyDeckAsk({AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list.back().deck_id},
+                            note_decks);
     Settle();
     EXPECT_EQ(notes_, "454");
 

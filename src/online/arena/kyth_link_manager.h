@@ -22,7 +22,8 @@ public:
 
     // Logs the text too.
     static std::string JsonToString(const MessageProtocol::ServerMessage& message);
-    static MessageProtocol::ClientMessage StringToJson(const std::string& json, MessageProtocol::OperationToClient code);
+    static MessageProtocol::ClientMessage StringToJson(const std::string& json,
+                                                       MessageProtocol::OperationToClient code);
     // An operation's JSON as it may be logged.
     static std::string WithoutToken(const std::string& json);
     // In the battle scene, tells the player and leaves for the home screen.

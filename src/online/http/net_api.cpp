@@ -11,7 +11,9 @@
 namespace {
 
 struct BaseUrls {
-    static std::string For(int port) { return fmt::format("http://{}:{}/api/", MySingleton::Instance().ApiServerIP, port); }
+    static std::string For(int port) {
+        return fmt::format("http://{}:{}/api/", MySingleton::Instance().ApiServerIP, port);
+    }
 
     const std::string Login = For(ServerPorts::kLogin);
     const std::string System = For(ServerPorts::kSystem);
@@ -19,7 +21,8 @@ struct BaseUrls {
 
 template <class Ask, class Response>
 Routine Post(const std::string& url, const Ask& ask, NetAPI::Success<Response> success, NetAPI::Failure failure) {
-    return Online::RequestRecord(Net::HttpRequest::PostJson(url, Kyth::ToJson(ask)), std::move(success), std::move(failure));
+    return Online::RequestRecord(Net::HttpRequest::PostJson(url, Kyth::ToJson(ask)), std::move(success),
+                                 std::move(failure));
 }
 
 double ReadTimestamp(std::string_view text) {

@@ -6,7 +6,6 @@
 #include "online/publisher/tu_sdk_manager.h"
 #include "shell/game.h"
 
-
 namespace {
 
 constexpr int kUnfinishedLoginKind = 2;  // a result of the registration, which has succeeded all the same
@@ -32,10 +31,12 @@ void LoginSceneControl::OnPrivacyConfirmPress() {
 
 void LoginSceneControl::OnTulGameLoginPress() {
     Log::Error("OnTulGameLoginPress");
-    TUSdkManager::Instance().ToLogin([self = Ref<LoginSceneControl>(this)](
-                                         const std::string& user_id, const std::string& timestamp, const std::string& sign) {
+    TUSdkManager::Instance().ToLogin([self = Ref<LoginSceneControl>(this)](const std::string& user_id,
+                                                                           const std::string& timestamp,
+                                                                           const std::string& sign) {
         if (!self) return;
-        self->OnGetRegister(0, "", user_id, timestamp, sign, self->Later(&LoginSceneControl::ShowRememberCode, self->Login2Obj),
+        self->OnGetRegister(0, "", user_id, timestamp, sign,
+                            self->Later(&LoginSceneControl::ShowRememberCode, self->Login2Obj),
                             self->Later(&LoginSceneControl::OnTulGameLoginPress));
     });
 }
@@ -70,7 +71,8 @@ void LoginSceneControl::OnGuestLoginWithRememberCancelPress() {
 }
 
 void LoginSceneControl::OnGuestLoginWithRememberSurePress() {
-    GetRegisterWithRemember(User_remember_InputField->GetText(), Later(&LoginSceneControl::SignInWithRestoredAccount), nullptr);
+    GetRegisterWithRemember(User_remember_InputField->GetText(), Later(&LoginSceneControl::SignInWithRestoredAccount),
+                            nullptr);
 }
 
 void LoginSceneControl::SignInWithRestoredAccount() {
@@ -131,13 +133,14 @@ void LoginSceneControl::OnSetUserName(const std::string& name, Action success, A
 void LoginSceneControl::OnGetRegister(int register_type, const std::string& token_id, const std::string& user_id,
                                       const std::string& timestamp, const std::string& sign, Action success,
                                       Action failure) {
-    Request<GetRegisterResponse>("OnGetRegister",
-                                 std::bind_front(NetAPI::GetRegister, register_type, token_id, user_id, timestamp, sign),
-                                 std::bind_front(&LoginSceneControl::Registered, this, success, failure), failure);
+    Request<GetRegisterResponse>(
+        "OnGetRegister", std::bind_front(NetAPI::GetRegister, register_type, token_id, user_id, timestamp, sign),
+        std::bind_front(&LoginSceneControl::Registered, this, success, failure), failure);
 }
 
 void LoginSceneControl::GetRegisterWithRemember(const std::string& remember_code, Action success, Action failure) {
-    Request<GetRegisterResponse>("GetRegisterWithRemember", std::bind_front(NetAPI::GetRegisterWithRemember, remember_code),
+    Request<GetRegisterResponse>("GetRegisterWithRemember",
+                                 std::bind_front(NetAPI::GetRegisterWithRemember, remember_code),
                                  std::bind_front(&LoginSceneControl::Registered, this, success, failure), failure);
 }
 

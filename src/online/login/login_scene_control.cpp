@@ -23,8 +23,9 @@ void EnterGame() {
 }  // namespace
 
 void LoginSceneControl::HideAll() {
-    for (const Ref<Object>& part : {SystemMessageObj, KYTHLogoObj, KYTHLoadingObj, KYTHLoadingFileObj, KYTHLoadingLoginObj,
-                                    Login1Obj, Login2Obj, Login3Obj, Login4Obj, Login5Obj, Login6Obj}) {
+    for (const Ref<Object>& part :
+         {SystemMessageObj, KYTHLogoObj, KYTHLoadingObj, KYTHLoadingFileObj, KYTHLoadingLoginObj, Login1Obj, Login2Obj,
+          Login3Obj, Login4Obj, Login5Obj, Login6Obj}) {
         part->SetActive(false);
     }
     NameWarningText->Owner().SetActive(false);
@@ -45,11 +46,13 @@ void LoginSceneControl::StopWaiting(const std::string& wait_id) { WindowUtils::C
 
 void LoginSceneControl::AlertFailure(const HttpApiResponse& response, Action on_refusal, Action on_error) {
     if (response.result == ApiResult::kFailure) Alert("失敗", response.result_msg, std::move(on_refusal));
-    if (response.result == ApiResult::kSystemError) Alert(UiText("Loading_UI_14"), response.result_msg, std::move(on_error));
+    if (response.result == ApiResult::kSystemError)
+        Alert(UiText("Loading_UI_14"), response.result_msg, std::move(on_error));
 }
 
 void LoginSceneControl::OnSystemPost() {
-    Request<SystemPostResponse>("OnSystemPost", NetAPI::SystemPost, std::bind_front(&LoginSceneControl::ShowNotices, this),
+    Request<SystemPostResponse>("OnSystemPost", NetAPI::SystemPost,
+                                std::bind_front(&LoginSceneControl::ShowNotices, this),
                                 Later(&LoginSceneControl::OnSystemPost));
 }
 
@@ -58,8 +61,9 @@ void LoginSceneControl::ShowNotices(const SystemPostResponse& response) {
         Log::Info("系統訊息api收到成功");
         AppConfig().SystemPost.system_post.system_array = response.system_array;
         SystemMessageObj->SetActive(true);
-        SystemMessageScriptControl->SystemStart(Later(&LoginSceneControl::LeaveNotices, &LoginSceneControl::OnVersion),
-                                                Later(&LoginSceneControl::LeaveNotices, &LoginSceneControl::OnSystemPost));
+        SystemMessageScriptControl->SystemStart(
+            Later(&LoginSceneControl::LeaveNotices, &LoginSceneControl::OnVersion),
+            Later(&LoginSceneControl::LeaveNotices, &LoginSceneControl::OnSystemPost));
     } else if (response.result == ApiResult::kFailure || response.result == ApiResult::kSystemError) {
         Log::Error("系統訊息api收到系統錯誤");
         Alert(UiText("Loading_UI_14"), response.result_msg, Later(&LoginSceneControl::OnSystemPost));
@@ -88,7 +92,8 @@ void LoginSceneControl::CheckVersion(const VersionResponse& response) {
     if (ApplicationManager::Version >= required.value_or(0)) {
         StartRoutine(StartUp());
     } else {
-        Alert(UiText("Loading_UI_14"), UiText("Warring_Message_19"), [url = response.link_url] { Online::OpenLink(url); });
+        Alert(UiText("Loading_UI_14"), UiText("Warring_Message_19"),
+              [url = response.link_url] { Online::OpenLink(url); });
     }
 }
 
@@ -122,7 +127,8 @@ Routine LoginSceneControl::StartUp() {
 }
 
 void LoginSceneControl::OnLoginSure() {
-    RequestAndKeepWaiting<GetLoginResponse>(kSignInWait, NetAPI::GetLogin, std::bind_front(&LoginSceneControl::SignedIn, this),
+    RequestAndKeepWaiting<GetLoginResponse>(kSignInWait, NetAPI::GetLogin,
+                                            std::bind_front(&LoginSceneControl::SignedIn, this),
                                             Later(&LoginSceneControl::OnLoginSure));
 }
 

@@ -90,17 +90,21 @@ private:
     // Makes the call behind a waiting window, which is closed before `answered` runs.
     template <class Response>
     void Request(const std::string& wait_id, Call<Response> call, NetAPI::Success<Response> answered, Action retry) {
-        RequestAndKeepWaiting<Response>(wait_id, std::move(call), [wait_id, answered](const Response& response) {
-            StopWaiting(wait_id);
-            answered(response);
-        }, std::move(retry));
+        RequestAndKeepWaiting<Response>(
+            wait_id, std::move(call),
+            [wait_id, answered](const Response& response) {
+                StopWaiting(wait_id);
+                answered(response);
+            },
+            std::move(retry));
     }
 
     // `retry` runs when the player accepts the alert of a transport failure.
     template <class Response>
     void RequestAndKeepWaiting(const std::string& wait_id, Call<Response> call, NetAPI::Success<Response> answered,
                                Action retry) {
-        StartWhenWaiting(wait_id, [=](NetAPI::Failure failure) { return call(answered, failure); }, std::move(retry));
+        StartWhenWaiting(
+            wait_id, [=](NetAPI::Failure failure) { return call(answered, failure); }, std::move(retry));
     }
 
     void StartWhenWaiting(const std::string& wait_id, std::function<Routine(NetAPI::Failure)> request, Action retry);

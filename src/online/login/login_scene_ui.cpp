@@ -15,11 +15,6 @@ std::string_view KeyOf(std::string_view label) {
 }  // namespace
 
 void LoginSceneUI::OnWake() {
-    Kyth::ForEachField<LoginSceneUI>([this](std::string_view name, auto label) { SetLabel(this->*label, KeyOf(name)); });
-}
-
-void LogoUI::OnWake() {
-    ApplicationManager::Instance();  // sets the language's folders
-    const std::string path = ResourcesLoadPathManager::Instance().LogoLanguageMatPath + MatName;
-    Owner().Get<Mesh>()->SetMaterial(Engine::BuiltInResources().Load<Material>(path));
+    Kyth::ForEachField<LoginSceneUI>(
+        [this](std::string_view name, auto label) { SetLabel(this->*label, KeyOf(name)); });
 }

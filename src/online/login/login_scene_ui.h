@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/prelude.h"
 
 // The captions of the login scene.
@@ -17,15 +15,4 @@ protected:
     ENGINE_MEMBERS(LoginSceneUI, Component, Loading_UI_01, Loading_UI_02, Loading_UI_03, Loading_UI_19, Loading_UI_20,
                    Loading_UI_21, Loading_UI_22, Loading_UI_23, Loading_UI_25, Option_UI_11, Option_UI_12, Option_UI_13,
                    Main_UI_06, ConfirmButton, ConfirmButton2, ConfirmButton3, ConfirmButton4, CancleButton2)
-};
-
-// Gives the mesh on its object the logo material of that name in the current language.
-class LogoUI : public Component {
-public:
-    std::string MatName;
-
-protected:
-    void OnWake() override;
-
-    ENGINE_MEMBERS(LogoUI, Component, MatName)
 };

@@ -7,9 +7,7 @@ namespace {
 
 constexpr int kLockSeconds = 10;
 
-const std::vector<JsonCollection::SystemData>& Notices() {
-    return AppConfig().SystemPost.system_post.system_array;
-}
+const std::vector<JsonCollection::SystemData>& Notices() { return AppConfig().SystemPost.system_post.system_array; }
 
 }  // namespace
 

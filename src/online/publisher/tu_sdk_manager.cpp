@@ -14,8 +14,9 @@ namespace {
 
 namespace Log = Kyth::Log;
 
-constexpr std::array<std::string_view, 8> kCallbackKinds = {"login",     "loginCancelled",   "restorePayment",   "synGameRole",
-                                                            "buyResult", "updateSaveResult", "reloadSaveResult", "uploadSaveResult"};
+constexpr std::array<std::string_view, 8> kCallbackKinds = {
+    "login",     "loginCancelled",   "restorePayment",   "synGameRole",
+    "buyResult", "updateSaveResult", "reloadSaveResult", "uploadSaveResult"};
 
 enum LoginField { kKind, kUserId, kUnused, kSign, kTimestamp, kLoginFieldCount };
 
@@ -39,12 +40,14 @@ void TUSdkMgr::createSaveClick() { DesktopHost::currentActivity().Call("createSa
 
 void TUSdkMgr::buyClick() {
     if (IAP_Product_ID.empty()) IAP_Product_ID = ServerSettings::Load(Engine::Options().HomeFolder).PublisherProductID;
-    DesktopHost::currentActivity().Call("startPay", {std::to_string(IAP_CPServer_ID), IAP_CPRole_ID, IAP_CPRole_Level,
-                                                     "servername", "PlayerName", IAP_CPOrder_ID, 100, 1, IAP_Product_ID,
-                                                     IAP_CPToken_URL});
+    DesktopHost::currentActivity().Call(
+        "startPay", {std::to_string(IAP_CPServer_ID), IAP_CPRole_ID, IAP_CPRole_Level, "servername", "PlayerName",
+                     IAP_CPOrder_ID, 100, 1, IAP_Product_ID, IAP_CPToken_URL});
 }
 
-void TUSdkMgr::changeScene(const std::string& scene_name) { Engine::Scenes::Load(scene_name, Engine::LoadMode::Single); }
+void TUSdkMgr::changeScene(const std::string& scene_name) {
+    Engine::Scenes::Load(scene_name, Engine::LoadMode::Single);
+}
 
 // Only the kind is logged: a login's other fields are its proof.
 void TUSdkMgr::getResponse(const std::string& text) {

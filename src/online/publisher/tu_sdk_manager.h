@@ -47,7 +47,8 @@ private:
 // The persistent bridge through which the login scene asks for the publisher's login.
 class TUSdkManager : public TUSdkMgr {
 public:
-    using LoginAction = std::function<void(const std::string& user_id, const std::string& timestamp, const std::string& sign)>;
+    using LoginAction =
+        std::function<void(const std::string& user_id, const std::string& timestamp, const std::string& sign)>;
 
     static TUSdkManager& Instance();
 

@@ -24,11 +24,15 @@ void Ignore(const OnWebSocketMessageReceivedBase&) {}
 void DropNews(const SystemNewsResponse&) {}
 void StoreCards(const GetMyAllCardResponse& answer) { AppConfig().ServerGetAllCard.get_card = answer.data; }
 void StoreDeck(const GetMyDeckResponse& answer) { AppConfig().ServerGetMyDeck.get_my_deck = answer.data; }
-void StoreDecks(const GetMyDeckListResponse& answer) { AppConfig().ServerGetMyDeckArray.get_my_deck_Array = answer.data; }
+void StoreDecks(const GetMyDeckListResponse& answer) {
+    AppConfig().ServerGetMyDeckArray.get_my_deck_Array = answer.data;
+}
 void StorePackages(const GetPackageResponse& answer) { AppConfig().StoreGetPackage.getpackage.data = answer.data; }
 void StoreProgress(const GetMapChapterResponse& answer) { AppConfig().ServerChapterSection = answer.data; }
 void StoreMissions(const GetMissionResponse& answer) { AppConfig().ServerMissionListArray.data = answer.data; }
-void StoreAchievements(const GetAchievementResponse& answer) { AppConfig().ServerAchievementListArray.data = answer.data; }
+void StoreAchievements(const GetAchievementResponse& answer) {
+    AppConfig().ServerAchievementListArray.data = answer.data;
+}
 void StoreStanding(const GetBattleInfoResponse& answer) { AppConfig().BattleMydata.data = answer.data; }
 void StoreLeagues(const GetBattleRewardInfoResponse& answer) { AppConfig().BattleReward.data = answer.data; }
 void RefreshProgress(const SetPassChapterResponse&) { Bridge::GetMapChapterAsk(); }
@@ -145,7 +149,8 @@ void HandleFailure(const OnWebSocketMessageReceivedBase& answer) {
     }
     for (const SpecialFailure& special : kSpecialFailures) {
         if (special.Api != api || special.Result != answer.result) continue;
-        const std::string content = special.ContentKey.empty() ? std::string(special.FixedContent) : UiText(special.ContentKey);
+        const std::string content =
+            special.ContentKey.empty() ? std::string(special.FixedContent) : UiText(special.ContentKey);
         return Online::Alert(UiText(special.TitleKey), content, no_action);
     }
     Log::Error("{} api result 收到額外參數: {} :response.result_msg: {}", api, answer.result, answer.result_msg);

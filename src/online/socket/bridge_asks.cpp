@@ -105,7 +105,8 @@ void WebSocketBridge::MissionGetRewardAllAsk(const RewardContent& content, Rewar
     Ask("Mission.GetRewardAll", Protocol::MissionGetRewardAllAsk{.data = content}, Summing(yesAction, noAction));
 }
 
-void WebSocketBridge::DeleteMissionAsk(const Protocol::DeleteMissionAskContent& content, Action yesAction, Action noAction) {
+void WebSocketBridge::DeleteMissionAsk(const Protocol::DeleteMissionAskContent& content, Action yesAction,
+                                       Action noAction) {
     Ask("Mission.DeleteMission", Protocol::DeleteMissionAsk{.data = content}, Plain(yesAction, noAction));
 }
 

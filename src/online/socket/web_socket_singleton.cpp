@@ -11,7 +11,6 @@
 
 namespace {
 
-
 Engine::Ref<WebSocketSingleton> instance;
 
 }  // namespace
@@ -97,8 +96,8 @@ void WebSocketSingleton::Reopen() {
 
 void WebSocketSingleton::AskToReconnect() {
     awaiting_accept_ = true;
-    Online::Alert("重新连线", UiText("Warring_Message_13"), [] { Instance().OnReconnectAccepted(); },
-                  UiText("Button_UI_04"));
+    Online::Alert(
+        "重新连线", UiText("Warring_Message_13"), [] { Instance().OnReconnectAccepted(); }, UiText("Button_UI_04"));
 }
 
 void WebSocketSingleton::OnReconnectAccepted() {

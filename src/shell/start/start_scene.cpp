@@ -1,5 +1,6 @@
 #include "shell/start/start_scene.h"
 
+#include "online/websocket_bridge.h"
 #include "shell/game.h"
 
 namespace {
@@ -38,15 +39,23 @@ void KYTHLogoCtrl::HideKYTHLogo(Action action) {
 void StartSceneCtrl::OnStart() {
     const bool first_run = MySingleton::Instance().FirstRun;
     Advice->SetActive(first_run && ApplicationManager::Instance().Set_Language() == "cn");
-    ChooseChapter();
     ConStoryInCtrl->Owner().SetActive(false);
+    if (!first_run) {
+        ClickText->Owner().SetActive(false);
+        KYTHLogoCtrl->Owner().SetActive(false);
+    }
+    StartRoutine(Begin(first_run));
+}
+
+Routine StartSceneCtrl::Begin(bool first_run) {
+    // After a login or a win, the stored progress is out of date until the server has answered.
+    co_await Until([] { return !WebSocketBridge::IsStoryProgressPending(); });
+    ChooseChapter();
     if (first_run) {
         ActStep = Step::Logo;
-        return;
+    } else {
+        After(kReturnPauseSeconds, [this] { Step2(); });
     }
-    ClickText->Owner().SetActive(false);
-    KYTHLogoCtrl->Owner().SetActive(false);
-    After(kReturnPauseSeconds, [this] { Step2(); });
 }
 
 void StartSceneCtrl::ChooseChapter() {

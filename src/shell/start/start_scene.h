@@ -59,6 +59,7 @@ protected:
     void OnStart() override;
 
 private:
+    Routine Begin(bool first_run);
     void ChooseChapter();
     void LeaveLogo();
     void Step2();
