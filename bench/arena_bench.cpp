@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "net/descriptors.h"
-#include "net/http_client.h"
 #include "support/standin/arena_client.h"
 #include "support/standin/local_servers.h"
 
@@ -28,9 +27,8 @@ public:
         if (posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments, environment) != 0) {
             throw std::runtime_error("cannot start " + program);
         }
-        // The resource server is the last to listen.
-        const auto probe = Net::HttpRequest::Head(fmt::format("http://{}:{}/", address, ServerPorts::kPacks));
-        Testing::WaitUntil([&] { return !Net::Fetch(probe).IsNetworkError(); });
+        // It enters its address in the settings once it listens.
+        Testing::WaitUntil([&] { return ServerSettings::Load(home).ApiServerIP == address; });
     }
 
     ~StandInProcess() {

@@ -9,6 +9,7 @@
 
 #include "core/command_line.h"
 #include "core/files.h"
+#include "core/key_value_file.h"
 #include "core/log.h"
 #include "net/descriptors.h"
 #include "standin/servers.h"
@@ -33,6 +34,12 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+void PointSettingsAt(const fs::path& home, const std::string& address) {
+    ServerSettings settings = ServerSettings::Load(home);
+    settings.UseAddress(address);
+    settings.Save(home);
+}
+
 // Writes one line to standard output once the servers can be used; ./play waits for it.
 void Serve(const std::string& address, const fs::path& catalog_file, const fs::path& pack_folder) {
     const sigset_t stop_signals = BlockStopSignals();
@@ -47,12 +54,14 @@ void Serve(const std::string& address, const fs::path& catalog_file, const fs::p
     }
     Kyth::Log::OpenFile(home / "standin" / "standin.log");
 
+    const bool first_start = !Kyth::Settings(home).HasKey("ApiServerIP");
     auto resources = std::make_shared<KythServer::KythGameManager::FolderTableSource>(Kyth::ResourceFolder());
     const StandIn::Servers servers({.Address = address,
                                     .Home = home,
                                     .PackFolder = pack_folder,
                                     .Offer = StandIn::Catalog::Load(catalog_file),
                                     .Tables = StandIn::Servers::LoadTables(std::move(resources))});
+    if (first_start) PointSettingsAt(home, address);  // only now is the address known to work
     std::cout << "The local servers are listening on " << address << std::endl;
     int received = 0;
     sigwait(&stop_signals, &received);

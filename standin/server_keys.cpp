@@ -7,7 +7,6 @@
 #include <random>
 
 #include "core/files.h"
-#include "core/key_value_file.h"
 #include "core/text.h"
 #include "net/openssl_handle.h"
 
@@ -106,7 +105,6 @@ ServerKeys::ServerKeys(const std::filesystem::path& home, const std::string& add
     for (const auto& [field, alphabet, length] : kRandomSettings) {
         if ((settings_.*field).empty()) settings_.*field = RandomText(alphabet, length);
     }
-    if (!Kyth::Settings(home).HasKey("ApiServerIP")) settings_.UseAddress(address);
     if (settings_ != stored) settings_.Save(home);
 }
 

@@ -12,7 +12,7 @@ namespace StandIn {
 // only the owner can read, and what the client needs goes to the settings. Throws std::runtime_error.
 class ServerKeys {
 public:
-    // `address` becomes the servers' address in a settings file that names none yet.
+    // `address` tells whether the settings are about this server or another.
     ServerKeys(const std::filesystem::path& home, const std::string& address);
 
     const ServerSettings& Settings() const { return settings_; }
