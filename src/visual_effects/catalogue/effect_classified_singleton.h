@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// Plays the battle effects by name. Which of the three callbacks a name delivers, how often and in what order is its
+// own affair (see effect_recipes.cpp), and some come before the call returns. They may come until the scene is
+// unloaded, so they should hold Refs.
+class EffectClassifiedSingleton {
+public:
+    enum class Callback { Start, Hit, End };
+
+    static EffectClassifiedSingleton& Instance() { return Engine::Shared<EffectClassifiedSingleton>(); }
+
+    // An unknown name is logged and delivers nothing.
+    void Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, Action onStart = {}, Action onHit = {},
+                    Action onEnd = {});
+    // Also knows "CemeterySummon", which rises from the local player's dead pile (0) or the opponent's.
+    void Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, int playerIndex, Action onStart = {},
+                    Action onHit = {}, Action onEnd = {});
+
+    // Whether a caller may wait for that callback of that name. `with_player_index` says which Classified it calls.
+    static bool Delivers(std::string_view effectId, Callback callback, bool with_player_index = false);
+    static std::vector<std::string> Names();
+
+    void actionToPlaySound(const std::string& sound_ID);
+
+    int attackTest = 0;  // the type of the next "DefaultAttack"
+};
