@@ -211,7 +211,7 @@ Table Conversations() {
     const Step stab = Play({kStop, 24, "-h-"}, kAssassinationSound);
     return {
         {"SayToAlbert", {Say({ByTheGame, "EffectWord0003"}), Say({ByTheGame, "EffectWord0004"}), stab}},
-        {"EnemySaid", {EndingLine(1), Say({AtOwnHero, "EffectWord0002", "-h-"})}},
+        {"EnemySaid", {EndingLine(1), Say({AtOpponent, "EffectWord0002", "-h-"})}},
         {"SayToAssassinationHit2", {Say({AtStartPoint, "EffectWord0001"}), EndingLine(1), stab}},
     };
 }

@@ -30,7 +30,7 @@ struct Shake {
 
 // A text of the effect word table on the hint overlay. Its dismissal counts as its hit.
 struct Saying {
-    enum class Style { None, ByTheGame, AtOwnHero, AtStartPoint };
+    enum class Style { None, ByTheGame, AtOpponent, AtStartPoint };
     Style How = Style::None;
     const char* WordId = "";
     Wiring Callbacks = "->-";
