@@ -4,6 +4,7 @@
 #include "online/components.h"
 #include "shell/components.h"
 #include "story/components.h"
+#include "visual_effects/components.h"
 
 void RegisterGameComponents() {
     RegisterShellComponents();
@@ -13,4 +14,6 @@ void RegisterGameComponents() {
     RegisterCollectionComponents();
 
     RegisterStoryComponents();
+
+    RegisterVisualEffectComponents();
 }

@@ -1,6 +1,7 @@
 #include "shell/widgets/event_listeners.h"
 
 #include "shell/widgets/tool_script.h"
+#include "visual_effects/catalogue/effect_classified_singleton.h"
 
 namespace {
 
@@ -79,5 +80,8 @@ void TouchEffectManager::OnWake() {
 
 void TouchEffectManager::OnUpdate() {
     const bool was_touch = std::exchange(is_touch_, Engine::Pointer::WentDown());
-    if (is_touch_ && !was_touch) OnTouch(ToolScript::GetWorldPos(Engine::Pointer::Position()));
+    if (!is_touch_ || was_touch) return;
+    // The effect lies on a canvas of its own above everything, so no scene's camera has a say in where the finger is.
+    const Vec3 point = ToolScript::GetWorldPos(Engine::Pointer::Position(), nullptr);
+    EffectClassifiedSingleton::Instance().Classified("TouchEffect", point, point);
 }

@@ -75,12 +75,10 @@ public:
     void OnUpdateSelected() override { onUpdateSelect(Owner()); }
 };
 
-// Notices every touch of the screen, whatever scene is active, so that an effect can be shown there.
+// Shows a small effect at every touch of the screen, whatever scene is active.
 class TouchEffectManager : public Component {
 public:
     static TouchEffectManager& Instance();
-
-    Event<Vec3> OnTouch;  // with the world point
 
 protected:
     void OnWake() override;

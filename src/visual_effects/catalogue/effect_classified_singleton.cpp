@@ -95,7 +95,13 @@ const Recipe* FindRecipe(std::string_view name, bool with_player_index) {
 void Request(std::string_view name, Vec3 start, Vec3 end, std::optional<int> player_index, std::array<Action, 3> callers) {
     const Recipe* recipe = FindRecipe(name, player_index.has_value());
     if (!recipe) return Log::Error("error effectId :{}", name);
-    std::make_shared<Chain>(Chain{{}, recipe, start, end, player_index.value_or(0), std::move(callers)})->Run(0);
+    const auto chain = std::make_shared<Chain>();
+    chain->Steps = recipe;
+    chain->Start = start;
+    chain->End = end;
+    chain->PlayerIndex = player_index.value_or(0);
+    chain->Callers = std::move(callers);
+    chain->Run(0);
 }
 
 }  // namespace
