@@ -16,9 +16,12 @@ constexpr Effect::BlockSpawner OnCardEffect(const char* holder_id = Effect::kDef
 // Copies the prefab to the point and hands its T to `play`.
 template <class T, class Play>
 void OpenOneShot(const std::string& id, Vec3 pos, Play play) {
-    EffectDescriptor{id, [&] {
-        if (const Ref<Object> prefab = Effect::LoadPrefab(id)) play(*Object::CopyAt(prefab, pos)->Get<T>());
-    }}.OnOpen();
+    EffectDescriptor{id,
+                     [&] {
+                         if (const Ref<Object> prefab = Effect::LoadPrefab(id))
+                             play(*Object::CopyAt(prefab, pos)->Get<T>());
+                     }}
+        .OnOpen();
 }
 
 }  // namespace
@@ -62,7 +65,8 @@ const BlockSpawner CardEffectUtils::OnStarCardMonsterEffect =
 // clang-format on
 
 void EffectUtils2::OnNumberEffect(const std::string& num, Vec3 pos) {
-    OpenOneShot<NumberEffect>("my_self/number_effect", pos, [&](NumberEffect& number) { number.StartTextNumber(num, pos); });
+    OpenOneShot<NumberEffect>("my_self/number_effect", pos,
+                              [&](NumberEffect& number) { number.StartTextNumber(num, pos); });
 }
 
 void EffectUtils2::OnNumberEffect(const std::string& num, Vec3 pos, Color outColor, Color inColor) {
@@ -81,7 +85,8 @@ void EffectUtils2::OnCoinEffect(const std::string& num, Vec3 pos, Color outColor
 }
 
 void EffectUtils2::OnCardBreakEffect(Vec3 pos) {
-    OpenOneShot<CardBreakEffect>("my_self/card_break_effect", pos, [](CardBreakEffect& card) { card.CardEffectStart(); });
+    OpenOneShot<CardBreakEffect>("my_self/card_break_effect", pos,
+                                 [](CardBreakEffect& card) { card.CardEffectStart(); });
 }
 
 void EffectUtils2::OnCreatureDeathBreakEffect(Vec3 pos) {

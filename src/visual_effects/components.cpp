@@ -23,8 +23,9 @@ void RegisterVisualEffectComponents() {
                        SimpleEffectWave, SimpleEffectAlphaDG, SimpleEffectScaleDGAni>();
     RegisterComponents<SimpleEffectTypeTexture, SimpleEffectTypeColor, SimpleEffectParticleSize, SimpleEffectRandomRot,
                        SimpleEffectRotTo, SimpleEffectUpOrDown, SimpleEffectUpOrDownZ, SimpleEffectStartMove>();
-    RegisterComponents<NumberUV, NumberAct, NumberEffect, NumberSet, CardBreakEffect, ParticleAutoDestroy, EffectLifeTime,
-                       forAquaLaser, FTME04_AnimationScrollTexture, FTME04_AnimationSpriteSheet, GameAllCameraControl>();
+    RegisterComponents<NumberUV, NumberAct, NumberEffect, NumberSet, CardBreakEffect, ParticleAutoDestroy,
+                       EffectLifeTime, forAquaLaser, FTME04_AnimationScrollTexture, FTME04_AnimationSpriteSheet,
+                       GameAllCameraControl>();
     RegisterComponents<CreatureBeAttackEffect, PieceChange, SummonsterPieceAni, SummonsterPieceAttackAni,
                        ChangeListEffect, EffectButtons, EffectControl2>();
 }

@@ -8,9 +8,11 @@ namespace {
 constexpr std::string_view kNotFound = "Not Found Effect Prefab: ";
 
 template <class T>
-Engine::Asset<T> LoadOrReport(const Assets::Kind<T>& kind, const std::string& id, ReportAs report = ReportAs::FolderAndId) {
+Engine::Asset<T> LoadOrReport(const Assets::Kind<T>& kind, const std::string& id,
+                              ReportAs report = ReportAs::FolderAndId) {
     const Engine::Asset<T> asset = kind.Find(id);
-    if (!asset) Log::Fault("{}{}{}", kNotFound, report == ReportAs::Id ? "" : Assets::Paths::Instance().*kind.Folder, id);
+    if (!asset)
+        Log::Fault("{}{}{}", kNotFound, report == ReportAs::Id ? "" : Assets::Paths::Instance().*kind.Folder, id);
     return asset;
 }
 
@@ -24,7 +26,8 @@ void ApplyTypeTexture(Graphic& graphic, const std::vector<std::string>& ids, int
     const std::string* id = EntryAt(ids, type);
     // A type beyond the list is no fault: a creature's attack value is one, and has no upper limit.
     if (!id) return Log::Error("{}{}", kNotFound, Assets::Paths::Instance().EffectTexturePath);
-    if (const TexturePtr texture = LoadOrReport(Assets::EffectTexture, *id)) graphic.OwnMaterial()->SetMainTexture(texture);
+    if (const TexturePtr texture = LoadOrReport(Assets::EffectTexture, *id))
+        graphic.OwnMaterial()->SetMainTexture(texture);
 }
 
 Ref<Object> LoadFiveStarPrefab(const std::string& id) { return LoadOrReport(Assets::FiveStarEffect, id); }

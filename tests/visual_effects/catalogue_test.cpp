@@ -20,7 +20,8 @@ struct Expected {
 
 const Expected kExpected[] = {
     {"Null", "she|"},
-    {"DelayEffect3 DelayEffect5 DelayEffect10 SwordA SwordB SwordC SwordD SwordE SwordF SummonA SummonB SummonC SummonD "
+    {"DelayEffect3 DelayEffect5 DelayEffect10 SwordA SwordB SwordC SwordD SwordE SwordF SummonA SummonB SummonC "
+     "SummonD "
      "SummonE SummonF SummonG SummonH SummonI SummonJ SummonK CardDisapperA CardDisapperB CardDisapperC CardDisapperD "
      "CardMoveUp CardMoveDown MagicArrow MoveATKHPEffect CharmHit Darkball SecretShowCard DrugAttack RockTo Boomerang "
      "SummonToCards HPEffectMove ATKEffectMove RemoveCrystalTo SecretEffectMove AquaLaser AtkAndHpPlusDown AttachIn "
@@ -83,7 +84,8 @@ protected:
         return [this, letter] { Calls += letter; };
     }
     int EffectObjects() const {
-        return std::ranges::count_if(Scenes::Roots(), [](const Ref<Object>& root) { return root->SceneName() == "EffectTest"; });
+        return std::ranges::count_if(Scenes::Roots(),
+                                     [](const Ref<Object>& root) { return root->SceneName() == "EffectTest"; });
     }
 
     Testing::TempFolder Home;
@@ -151,10 +153,11 @@ TEST_F(CatalogueTest, ATypeWithoutAVariantStillReports) {
 }
 
 TEST(Catalogue, AMissingResourceIsReportedAndStallsNobody) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"effect_default.prefab", "Fireball"},         {"fire_fireball.prefab", "Fireball"},
-        {"fire_explosion.prefab", "Fireball"},         {"fivestar_effect/c_033.prefab", "Star5Card_033"},
-        {"fivestar_summon_in/c_033.mat", "Star5Card_033"}};
+    const std::pair<const char*, const char*> cases[] = {{"effect_default.prefab", "Fireball"},
+                                                         {"fire_fireball.prefab", "Fireball"},
+                                                         {"fire_explosion.prefab", "Fireball"},
+                                                         {"fivestar_effect/c_033.prefab", "Star5Card_033"},
+                                                         {"fivestar_summon_in/c_033.mat", "Star5Card_033"}};
     for (const auto& [missing, name] : cases) {
         const Testing::TempFolder home;
         GameOptions options = Testing::TestOptions(home, "EffectTest");

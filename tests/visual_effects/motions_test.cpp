@@ -68,7 +68,8 @@ TEST_F(MotionsTest, AReplacedOrOrphanedFlightReportsNoMoreAndLeavesNoHolder) {
 }
 
 TEST_F(MotionsTest, GlyphsAreCentredColouredAndReplacedWhole) {
-    const Ref<NumberAct> number = Object::Copy(Engine::BuiltInResources().Load<Object>("Prefab/glyph_number"))->Get<NumberAct>();
+    const Ref<NumberAct> number =
+        Object::Copy(Engine::BuiltInResources().Load<Object>("Prefab/glyph_number"))->Get<NumberAct>();
     number->SetColor({1, 0, 0}, Engine::kWhite);
     number->StartNumberAct("12345");
     number->kerning = 25;
@@ -84,7 +85,9 @@ TEST_F(MotionsTest, GlyphsAreCentredColouredAndReplacedWhole) {
 }
 
 TEST_F(MotionsTest, OneShotsRemoveThemselves) {
-    auto roots = [] { return std::ranges::count(Scenes::Roots(), "EffectTest", [](auto& root) { return root->SceneName(); }); };
+    auto roots = [] {
+        return std::ranges::count(Scenes::Roots(), "EffectTest", [](auto& root) { return root->SceneName(); });
+    };
     const auto before = roots();
     EffectUtils2::OnNumberEffect("-3", {});
     EffectUtils2::OnCoinEffect("+5G", {}, Engine::kWhite, Engine::kBlack);

@@ -84,10 +84,11 @@ void Star5Effect::SetType(int number) {
 
     const Ref<Shader5StarEffectAni> animator = Object::Copy(art, Owner())->Get<Shader5StarEffectAni>();
     if (const Ref<Object> veil = LoadFiveStarPrefab("fivestar_noaction")) Object::Copy(veil, Owner());
-    animator->Start5StarEffectAni([this] { OnEffectHit(); }, [this] {
-        OnEffectEnd();
-        Owner().Destroy();
-    });
+    animator->Start5StarEffectAni([this] { OnEffectHit(); },
+                                  [this] {
+                                      OnEffectEnd();
+                                      Owner().Destroy();
+                                  });
 }
 
 void StarFigureEffect::Show(Ref<Object> figure, float speed, float first_scale, float scale,
@@ -108,7 +109,9 @@ void StarFigureEffect::Show(Ref<Object> figure, float speed, float first_scale, 
             Owner().Destroy();
         });
     });
-    MoveTo(figure, EndPos, speed - 0.3f).SetDelay(kFigureDelay).SetEase(Ease::InOutSine).OnComplete([this] { OnEffectHit(); });
+    MoveTo(figure, EndPos, speed - 0.3f).SetDelay(kFigureDelay).SetEase(Ease::InOutSine).OnComplete([this] {
+        OnEffectHit();
+    });
 }
 
 void StarCardMonsterMashEffect::OnEffectStart(Vec3 start, Vec3 end) {

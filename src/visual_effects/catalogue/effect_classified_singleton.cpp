@@ -92,10 +92,14 @@ const Recipe* FindRecipe(std::string_view name, bool with_player_index) {
     return entry == Recipes().end() || (name == kCemeterySummon && !with_player_index) ? nullptr : &entry->second;
 }
 
-void Request(std::string_view name, Vec3 start, Vec3 end, std::optional<int> player_index, std::array<Action, 3> callers) {
-    const Recipe* recipe = FindRecipe(name, player_index.has_value());
+}  // namespace
+}  // namespace Effect
+
+void EffectClassifiedSingleton::Request(std::string_view name, Vec3 start, Vec3 end, std::optional<int> player_index,
+                                        std::array<Action, 3> callers) {
+    const Effect::Recipe* recipe = Effect::FindRecipe(name, player_index.has_value());
     if (!recipe) return Log::Error("error effectId :{}", name);
-    const auto chain = std::make_shared<Chain>();
+    const auto chain = std::make_shared<Effect::Chain>();
     chain->Steps = recipe;
     chain->Start = start;
     chain->End = end;
@@ -104,21 +108,10 @@ void Request(std::string_view name, Vec3 start, Vec3 end, std::optional<int> pla
     chain->Run(0);
 }
 
-}  // namespace
-}  // namespace Effect
-
-void EffectClassifiedSingleton::Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, Action onStart,
-                                           Action onHit, Action onEnd) {
-    Effect::Request(effectId, starPos, endPos, std::nullopt, {onStart, onHit, onEnd});
-}
-
-void EffectClassifiedSingleton::Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, int playerIndex,
-                                           Action onStart, Action onHit, Action onEnd) {
-    Effect::Request(effectId, starPos, endPos, playerIndex, {onStart, onHit, onEnd});
-}
-
 bool EffectClassifiedSingleton::Delivers(std::string_view effectId, Callback callback, bool with_player_index) {
-    auto is_wired = [moment = static_cast<int>(callback)](Effect::Wiring wiring) { return wiring[moment] == "she"[moment]; };
+    auto is_wired = [moment = static_cast<int>(callback)](Effect::Wiring wiring) {
+        return wiring[moment] == "she"[moment];
+    };
     const Effect::Recipe* recipe = Effect::FindRecipe(effectId, with_player_index);
     return recipe && std::ranges::any_of(*recipe, [&](const Effect::Step& step) {
                return is_wired(step.Quake.Callbacks) || is_wired(step.Words.Callbacks) ||

@@ -13,10 +13,15 @@ public:
 
     // An unknown name is logged and delivers nothing.
     void Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, Action onStart = {}, Action onHit = {},
-                    Action onEnd = {});
+                    Action onEnd = {}) {
+        Request(effectId, starPos, endPos, std::nullopt, {onStart, onHit, onEnd});
+    }
     // Also knows "CemeterySummon", which rises from the local player's dead pile (0) or the opponent's.
-    void Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, int playerIndex, Action onStart = {},
-                    Action onHit = {}, Action onEnd = {});
+    // A template, so that a "{}" meant as an absent onStart is not taken for the index.
+    void Classified(std::string_view effectId, Vec3 starPos, Vec3 endPos, std::same_as<int> auto playerIndex,
+                    Action onStart = {}, Action onHit = {}, Action onEnd = {}) {
+        Request(effectId, starPos, endPos, playerIndex, {onStart, onHit, onEnd});
+    }
 
     // Whether a caller may wait for that callback of that name. `with_player_index` says which Classified it calls.
     static bool Delivers(std::string_view effectId, Callback callback, bool with_player_index = false);
@@ -25,4 +30,8 @@ public:
     void actionToPlaySound(const std::string& sound_ID);
 
     int attackTest = 0;  // the type of the next "DefaultAttack"
+
+private:
+    static void Request(std::string_view name, Vec3 start, Vec3 end, std::optional<int> player_index,
+                        std::array<Action, 3> callers);
 };

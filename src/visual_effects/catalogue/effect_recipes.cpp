@@ -185,10 +185,12 @@ Table Lines() {
 
         {"LineClawA", {Play({kLine, 2, "s>e"}, "Sound_Effect_ClawA"), Play({kStop, 13})}},
         {"LineHackB", {Play({kLine, 2, "->-"}), Play({kStop, 10}, "Sound_Effect_HackB")}},
-        {"GiveAttack", {Play({kStop, 10, "s>-", Start, Start}), Play({kLine, 2, "->-"}), Play({kStop, 12, "-he", End, End})}},
+        {"GiveAttack",
+         {Play({kStop, 10, "s>-", Start, Start}), Play({kLine, 2, "->-"}), Play({kStop, 12, "-he", End, End})}},
         {"BackCardMoveDown", {Play({&CardEffectUtils::OnCardBackDown, 0, "s>e"}), Mark(21)}},
         {"BackCardMoveUp", {Play({&CardEffectUtils::OnCardBackUp, 0, "s>e"}), Mark(21)}},
-        {std::string(kCemeterySummon), {Play({kLine, 3, "s>-", DeadPile}), Both({kUse, 14, "-h-"}, {kPiece, 0, "--e"})}},
+        {std::string(kCemeterySummon),
+         {Play({kLine, 3, "s>-", DeadPile}), Both({kUse, 14, "-h-"}, {kPiece, 0, "--e"})}},
     };
 }
 
@@ -218,8 +220,8 @@ Table Conversations() {
 
 Recipe Star5Card_Default(int number) {
     return {Play({&CardEffectUtils::OnStar5Effect, number, "s>-"}),
-            Play({&CardEffectUtils::OnStarCardMonsterEffect, number, "s->"}),
-            Play({kPiece, 3, "->e"}, nullptr, {10}), Play({kMagic, 3, "---"})};
+            Play({&CardEffectUtils::OnStarCardMonsterEffect, number, "s->"}), Play({kPiece, 3, "->e"}, nullptr, {10}),
+            Play({kMagic, 3, "---"})};
 }
 
 }  // namespace
@@ -228,7 +230,8 @@ const Table& Recipes() {
     static const Table all = [] {
         Table table;
         for (const auto family : {OneStepEffects, Projectiles, Lines, Absorbs, Conversations}) table.merge(family());
-        for (const int number : kFiveStarNumbers) table["Star5Card_" + Kyth::PadNumber(number, 3)] = Star5Card_Default(number);
+        for (const int number : kFiveStarNumbers)
+            table["Star5Card_" + Kyth::PadNumber(number, 3)] = Star5Card_Default(number);
         return table;
     }();
     return all;

@@ -60,8 +60,8 @@ private:
     void ShowLayout(bool shown);
 
     ENGINE_MEMBERS(EffectBenchLayout, Component, CreatureTarget, SecretTarget, Piece, TaTrans, AttStart, AttEnd,
-                   AdvancingTa, AdvancingStart, AdvancingEnd, MoveEnd, InjuredTa, TaMeshR, InjuredColor, NumberTa, HeroTa,
-                   HeroSpriteRenderer, CardTa, CardPos, CardRot, CardGlow, FidldEffect, Toggle, UI,
+                   AdvancingTa, AdvancingStart, AdvancingEnd, MoveEnd, InjuredTa, TaMeshR, InjuredColor, NumberTa,
+                   HeroTa, HeroSpriteRenderer, CardTa, CardPos, CardRot, CardGlow, FidldEffect, Toggle, UI,
                    Canvas_Adaptive_UIMana, PlayerInfo, Creature, Desk, BG, Camera3D_BG, CardDeck, Cemetery, CardDeck_e,
                    Cemetery_e, HandPos, HandPos_e, HideAllLayout, ShowAllLayout, ShowCardGlow, SetBGColor)
 };

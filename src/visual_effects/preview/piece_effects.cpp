@@ -11,7 +11,10 @@ namespace {
 constexpr const char* kTint = "_EffectColor";
 
 Tween ShakeFromHit(Component& owner, Ref<Object> part) {
-    return owner.TweenValue(0.0f, 1, 0.3f, [part](float) { part->SetLocalPosition(Jitter({3, 3, 0})); })
+    return owner.TweenValue(0.0f, 1, 0.3f,
+                            [part](float) {
+                                part->SetLocalPosition(Jitter({3, 3, 0}));
+                            })
         .OnComplete([part] { part->SetLocalPosition(Vec3(0)); });
 }
 
@@ -63,7 +66,10 @@ void SummonsterPieceAni::StartInjuredColor() {
 void SummonsterPieceAni::StartDeath() {
     PieceHP->SetActive(false);
     PieceATK->SetActive(false);
-    TweenValue(0.0f, 10, 0.5f, [this](float reach) { Summonster->SetLocalPosition(Jitter({reach, reach, 0})); })
+    TweenValue(0.0f, 10, 0.5f,
+               [this](float reach) {
+                   Summonster->SetLocalPosition(Jitter({reach, reach, 0}));
+               })
         .SetDelay(0.3f)
         .SetEase(Ease::Linear)
         .OnComplete([this] { Summonster->SetActive(false); });
@@ -80,7 +86,9 @@ void SummonsterPieceAni::GoAhead(Vec3 start, Vec3 end) {
 }
 
 Tween SummonsterPieceAttackAni::Lean(float from, float to) {
-    return TweenValue(from, to, Scaled(0.5f), [this](float heading) { summonsterPiece->SetLocalAngles({0, 0, -heading}); });
+    return TweenValue(from, to, Scaled(0.5f), [this](float heading) {
+        summonsterPiece->SetLocalAngles({0, 0, -heading});
+    });
 }
 
 Routine SummonsterPieceAttackAni::Attack(Vec3 start, Vec3 end, float half_turn) {
@@ -90,9 +98,10 @@ Routine SummonsterPieceAttackAni::Attack(Vec3 start, Vec3 end, float half_turn) 
     Lean(0, points.Lean).SetEase(Ease::Linear);
     co_await MoveTo(summonsterPiece, Vec3(points.WindUp, Hi), Scaled(0.5f)).SetEase(Ease::InOutQuad);
 
-    const Tween strike = MoveTo(summonsterPiece, Vec3(points.Strike, -10), Scaled(0.2f)).SetEase(Ease::InCubic).OnUpdate([=, this] {
-        summonsterPiece->SetLocalAngles({0, 0, half_turn - Effect::Bearing(summonsterPiece->Position(), end)});
-    });
+    const Tween strike =
+        MoveTo(summonsterPiece, Vec3(points.Strike, -10), Scaled(0.2f)).SetEase(Ease::InCubic).OnUpdate([=, this] {
+            summonsterPiece->SetLocalAngles({0, 0, half_turn - Effect::Bearing(summonsterPiece->Position(), end)});
+        });
     co_await strike;
 
     MoveTo(summonsterPiece, start, Scaled(0.5f)).SetEase(Ease::OutCubic);

@@ -38,7 +38,8 @@ public:
 private:
     Routine Flip();
 
-    ENGINE_MEMBERS(PieceChange, Component, creatureBeAttackEffect, APiece, DPiece, ChangePos, PosTF, isPieceA, ChangePosZ)
+    ENGINE_MEMBERS(PieceChange, Component, creatureBeAttackEffect, APiece, DPiece, ChangePos, PosTF, isPieceA,
+                   ChangePosZ)
 };
 
 // A piece that animates its own hit, death and advance.

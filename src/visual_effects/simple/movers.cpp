@@ -109,7 +109,9 @@ void SimpleEffectLineMoveToDG::AfterDelay() {
     ThisLine->SetActive(true);
     ThisLineBody->SetLocalScale(kLineBodyAtRest);
     ScaleTo(ThisLineBody, {1, length, 1}, Scaled(kLineTime)).SetEase(ThisEase).OnComplete([this] {
-        ScaleTo(ThisLineBody, kLineBodyAtRest, Scaled(kLineTime)).SetEase(Ease::InQuad).OnComplete([this] { EndEffect(); });
+        ScaleTo(ThisLineBody, kLineBodyAtRest, Scaled(kLineTime)).SetEase(Ease::InQuad).OnComplete([this] {
+            EndEffect();
+        });
     });
     MoveTo(ThisObj, EndV3, Scaled(kLineTime)).SetEase(ThisEase);
 }
@@ -127,7 +129,9 @@ void SimpleEffect2Point::Strike() {
     ObjRot->SetLocalAngles({0, 0, -Bearing(StartV3, EndV3)});
     ObjRot->SetActive(true);
     MoveLocalTo(ObjPoint, {0, length, 0}, Scaled(0.05f)).SetEase(Ease::OutCubic);
-    ScaleTo(ObjMov, {200, length * 1.1f, 1}, Scaled(EffectTime)).SetEase(Ease::OutCubic).OnComplete([this] { EndEffect(); });
+    ScaleTo(ObjMov, {200, length * 1.1f, 1}, Scaled(EffectTime)).SetEase(Ease::OutCubic).OnComplete([this] {
+        EndEffect();
+    });
 }
 
 void SimpleEffect2Point::EndEffect() {

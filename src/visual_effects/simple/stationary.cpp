@@ -20,7 +20,9 @@ void SimpleEffectWave::OnWake() {
 }
 
 void SimpleEffectWave::EndEffect() {
-    TweenMaterial(meshRenderer, "_Alpha", 0.0f, 0.2f).SetEase(Ease::InCubic).OnComplete([this] { OnSimpleEffectEnd(); });
+    TweenMaterial(meshRenderer, "_Alpha", 0.0f, 0.2f).SetEase(Ease::InCubic).OnComplete([this] {
+        OnSimpleEffectEnd();
+    });
 }
 
 void SimpleEffectAlphaDG::onStartSimpleEffect() {

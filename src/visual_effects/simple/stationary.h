@@ -61,8 +61,8 @@ public:
 private:
     void Grow();
 
-    ENGINE_MEMBERS(SimpleEffectScaleDGAni, SimpleEffectBase, ThisRot, MaterialColorArray, StartAlpha, EndAlpha, ThisEase,
-                   AlphaEase, EffectTextureID)
+    ENGINE_MEMBERS(SimpleEffectScaleDGAni, SimpleEffectBase, ThisRot, MaterialColorArray, StartAlpha, EndAlpha,
+                   ThisEase, AlphaEase, EffectTextureID)
 };
 
 }  // namespace Effect

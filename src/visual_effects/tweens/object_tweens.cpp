@@ -52,7 +52,8 @@ void TweenAdvancing::OnStartTween() {
 }
 
 void TweenMove::OnStartTween() {
-    EndWith(MoveAlong(taTrans, EffectPathPoint::ZPathPoint(startPos, endPos, -50), Scaled(0.8f)).SetEase(Ease::OutBounce));
+    EndWith(
+        MoveAlong(taTrans, EffectPathPoint::ZPathPoint(startPos, endPos, -50), Scaled(0.8f)).SetEase(Ease::OutBounce));
 }
 
 void TweenCanNotMove::OnStartTween() {
@@ -73,8 +74,11 @@ void TweenAlpha::OnStartTween() {
 }
 
 void TweenNoies::OnStartTween() {
-    EndWith(Drive(0, 1, Scaled(0.4f), [this](float) { taTrans->SetLocalPosition(Jitter({3, 3, 0})); }), 0,
-            [this] { taTrans->SetLocalPosition(Vec3(0)); });
+    EndWith(Drive(0, 1, Scaled(0.4f),
+                  [this](float) {
+                      taTrans->SetLocalPosition(Jitter({3, 3, 0}));
+                  }),
+            0, [this] { taTrans->SetLocalPosition(Vec3(0)); });
 }
 
 void TweenColor::OnStartTween() {
@@ -82,7 +86,8 @@ void TweenColor::OnStartTween() {
         for (const char* property : {"_Color", "_SetColor"}) meshR->OwnMaterial()->SetColor(property, color);
     };
     tint(tweenColor);
-    EndWith(Animate([this] { return tweenColor; }, tint, Engine::kWhite, Scaled(0.5f), meshR).SetEase(Ease::InCirc), kLinger);
+    EndWith(Animate([this] { return tweenColor; }, tint, Engine::kWhite, Scaled(0.5f), meshR).SetEase(Ease::InCirc),
+            kLinger);
 }
 
 void TweenSaturation::OnStartTween() {
@@ -118,7 +123,9 @@ void TweenCardMoveFront::OnStartTween() {
     KillTweens(taRot);
     taTrans->SetPosition(startPos);
     taRot->SetLocalAngles({0, stRot, 0});
-    EndWith(MoveTo(taTrans, endPos, Scaled(0.3f)).SetDelay(delay).SetEase(Ease::OutCubic).OnStart([this] { Deliver(WhenStarted); }));
+    EndWith(MoveTo(taTrans, endPos, Scaled(0.3f)).SetDelay(delay).SetEase(Ease::OutCubic).OnStart([this] {
+        Deliver(WhenStarted);
+    }));
     RotateLocalTo(taRot, Vec3(0), Scaled(0.3f)).SetDelay(delay).SetEase(Ease::Linear);
 }
 
