@@ -14,8 +14,11 @@ TEST(UserState, PracticeOverridesTheChosenChapterDifficultyAndHeroes) {
     MySingleton& user = MySingleton::Instance();
     user.SetChapterID("chapter1.2");
     user.BossID = "hero_004";
-    for (const auto& [difficulty, stage] : {std::pair(0, "chapter1.2_e"), {1, "chapter1.2_n"}, {2, "chapter1.2_h"},
-                                            {3, "chapter1.2"}, {-1, "chapter1.2"}}) {
+    for (const auto& [difficulty, stage] : {std::pair(0, "chapter1.2_e"),
+                                            {1, "chapter1.2_n"},
+                                            {2, "chapter1.2_h"},
+                                            {3, "chapter1.2"},
+                                            {-1, "chapter1.2"}}) {
         user.SetChapterDifficultyID(difficulty);
         EXPECT_EQ(user.FullChapterID(), stage);
     }

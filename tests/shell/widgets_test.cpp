@@ -34,6 +34,14 @@ TEST(ScreenFitting, SizesA2DCameraAndPublishesTheSize) {
     }
 }
 
+TEST(WidgetBench, RunsAndItsButtonsSound) {
+    ShellGame game({.Scene = "WidgetTest"});
+    for (const char* button : {"Pulse", "Trigger"}) game.Click(button);
+    EXPECT_THAT(game.TakeSounds(), testing::ElementsAre("sound_ui_slide", "sound_combat_draw"));
+    const auto sparks = Scenes::FindFirst<CharacterEffects>()->Effects.at(0);
+    game.WaitUntil([&] { return sparks->IsPlaying(); }, "the figure's sparks");
+}
+
 class Widgets : public testing::Test {
 protected:
     Widgets() {

@@ -95,8 +95,9 @@ TEST(ConversationScene, SkippingAtAnyMomentLeavesOnceAndForTheRightScene) {
 }
 
 TEST(ConversationScene, ASpeakerKeepsOneFigureAndTapsWaitForItsExit) {
-    Conversation game("test", false,
-                      Script({{"hero_012", "Left", "Left"}, {"hero_012", "Right", "Right"}, {"null", "Left", "Right"}}));
+    Conversation game(
+        "test", false,
+        Script({{"hero_012", "Left", "Left"}, {"hero_012", "Right", "Right"}, {"null", "Left", "Right"}}));
     EXPECT_EQ(game.Speaker()->LocalPosition().x, -1000);
     game.Wait(1.2f);
     const Ref<Object> figure = game.Speaker();

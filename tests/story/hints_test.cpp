@@ -18,11 +18,16 @@ TEST(HintOverlay, EachClickRuleEndsOnItsOwnGesturesAlone) {
         const char* Target;
         float Seconds;
         char Mark;
-    } gestures[] = {{"0,0", 0.05f, 'h'}, {"0,0", 0.7f, 'H'}, {"0,0", 0.45f, 'm'}, {"HintBox", 0.05f, 'b'}, {"0,400", 0.05f, 'd'}};
+    } gestures[] = {
+        {"0,0", 0.05f, 'h'}, {"0,0", 0.7f, 'H'}, {"0,0", 0.45f, 'm'}, {"HintBox", 0.05f, 'b'}, {"0,400", 0.05f, 'd'}};
     // h, m and H: a short, a middling and a long press in the hole; b: the box; d: the dark.
     const std::pair<Rule, std::string> rules[] = {
-        {Rule::OnlyVisibleArea, "hHm"}, {Rule::AreaAndDescription, "hHmb"}, {Rule::All, "hHmbd"},
-        {Rule::Press, "H"}, {Rule::NoPress, "h"}, {Rule::Null, ""},
+        {Rule::OnlyVisibleArea, "hHm"},
+        {Rule::AreaAndDescription, "hHmb"},
+        {Rule::All, "hHmbd"},
+        {Rule::Press, "H"},
+        {Rule::NoPress, "h"},
+        {Rule::Null, ""},
         {Rule::OnlyDescription, "hHmb"},  // the overlay never hears of a press through the hole, so it counts
     };
     ShellGame game;
@@ -54,13 +59,22 @@ TEST(HintOverlay, AHintIsSafeAtFirstAndANewOneDropsItsAction) {
 
 TEST(HintOverlay, APositionCountsFromItsAnchor) {
     ShellGame game({.Size = {768, 1024}});
-    const std::pair<Anchor, Vec2> cases[] = {{Anchor::UL, {-374, 532}}, {Anchor::Down, {10, -492}}, {Anchor::Right, {394, 20}},
-                                             {Anchor::UR, {394, -492}}, {Anchor::DR, {394, -492}}, {Anchor{9}, {0, 0}}};
+    const std::pair<Anchor, Vec2> cases[] = {{Anchor::UL, {-374, 532}},  {Anchor::Down, {10, -492}},
+                                             {Anchor::Right, {394, 20}}, {Anchor::UR, {394, -492}},
+                                             {Anchor::DR, {394, -492}},  {Anchor{9}, {0, 0}}};
     for (const auto& [anchor, expected] : cases) {
         Overlay().SetHeroSay("Text", 20, 301, Side::Left, {10, 20}, {100, 60}, anchor, Rule::All, {});
         EXPECT_LT(glm::distance(Overlay().VisibleArea->VisiblePos(), expected), 0.01f) << static_cast<int>(anchor);
         EXPECT_EQ(Overlay().DescriptionBox->LocalPosition(), Vec3(-200, 0, 0));
     }
+}
+
+TEST(HintOverlay, TheBoxHasAnEmptyLastLineForItsClickIcon) {
+    ShellGame game;
+    Overlay().SetDescription("One line", 20, 300, Rule::All, {});
+    const Ref<Text> text = Overlay().Description->DescriptionText;
+    text->SetText("Two\nlines");
+    EXPECT_FLOAT_EQ(Overlay().DescriptionBox->Size().y, text->PreferredHeight() + 20);
 }
 
 TEST(HighlightHole, ItsNinePiecesTileTheExtent) {
@@ -77,7 +91,8 @@ TEST(HighlightHole, ItsNinePiecesTileTheExtent) {
 
     const auto area = [&](VisibleArea::Piece which) {
         const Object& object = *hole->areaObjArray[which];
-        return std::array{object.LocalPosition().x, object.LocalPosition().y, object.LocalScale().x, object.LocalScale().y};
+        return std::array{object.LocalPosition().x, object.LocalPosition().y, object.LocalScale().x,
+                          object.LocalScale().y};
     };
     EXPECT_THAT(area(VisibleArea::kCenter), testing::ElementsAre(100, 0, 200, 700));
     EXPECT_THAT(area(VisibleArea::kLeft), testing::ElementsAre(-250, 0, 500, 700));
@@ -111,8 +126,9 @@ TEST(HintBench, PlaysItsChainAndAPressThroughTheHoleReachesTheButtonBelow) {
         const char* Target;
         float Seconds;
         bool ToggleAfter;
-    } steps[] = {{"Beneath", 0.05f, false}, {"Trophy", 0.05f, false}, {"HintBox", 0.05f, false}, {"Beneath", 0.05f, true},
-                 {"Beneath", 0.05f, false}, {"Trophy", 0.6f, false},  {"0,0", 0.05f, false},     {"0,0", 0.05f, false}};
+    } steps[] = {{"Beneath", 0.05f, false}, {"Trophy", 0.05f, false},  {"HintBox", 0.05f, false},
+                 {"Beneath", 0.05f, true},  {"Beneath", 0.05f, false}, {"Trophy", 0.6f, false},
+                 {"0,0", 0.05f, false},     {"0,0", 0.05f, false}};
     for (const auto& step : steps) {
         game.Wait(0.6f);
         ASSERT_TRUE(HintIsShown());

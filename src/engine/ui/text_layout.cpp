@@ -120,6 +120,8 @@ TextLayout::TextLayout(const std::vector<StyledCharacter>& characters, const Tex
         Size = {std::max(Size.x, width), top + tallest * kLineHeight};
         top += tallest * kLineHeight * format.LineSpacing;
     }
+    // A final line break opens an empty line.
+    if (!characters.empty() && characters.back().Code == '\n') Size.y = top + Glyphs.back().Size * kLineHeight;
 }
 
 }  // namespace Engine
