@@ -1,6 +1,7 @@
 #include "visual_effects/preview/effect_control2.h"
 
 #include "shell/game.h"
+#include "visual_effects/blocks/effect_base.h"
 #include "visual_effects/card_effect_utils.h"
 #include "visual_effects/catalogue/anchors.h"
 #include "visual_effects/catalogue/effect_classified_singleton.h"
@@ -171,6 +172,26 @@ void EffectControl2::onHeroInjured() {
 
 void EffectControl2::onSaturation(bool first) {
     TweenUtils::OnTweenSaturation(TaMeshR, 0, first ? "_saturationA" : "_saturationB");
+}
+
+void EffectControl2::onSelfAttack() {
+    Actor->Get<SummonsterPieceAttackAni>()->StartAttack(Actor->Position(), ShockPoint(3), true);
+}
+
+void EffectControl2::onSelfAdvance() { Actor->Get<SummonsterPieceAni>()->GoAhead(ShockPoint(2), MoveEnd->Position()); }
+
+void EffectControl2::SampleEffect(const std::string& name) {
+    const Ref<Object> sample = Object::Copy(Engine::BuiltInResources().Require<Object>("Prefab/effect_test/" + name));
+    if (const auto block = sample->Get<Effect::EffectBase>()) {
+        block->effectType = 33;
+        return block->OnEffectStart(ShockPoint(0), ShockPoint(3));
+    }
+    const auto effect = sample->Get<Effect::SimpleEffectBase>();
+    const bool scales = static_cast<bool>(effect.As<Effect::SimpleEffectScaleDGAni>());
+    effect->StartV3 = scales ? Vec3(50) : ShockPoint(0);
+    effect->EndV3 = scales ? Vec3(400) : ShockPoint(3);
+    effect->EffectTime = 1.5f;
+    effect->onStartSimpleEffect();
 }
 
 void EffectControl2::Leave() { ClientCore::WindowUtils::ChangeScreen("StartScene"); }

@@ -33,6 +33,7 @@ public:
     std::array<Ref<CreatureBeAttackEffect>, 4> CreatureTarget;  // effects run from the first to the last
     Ref<Object> SecretTarget;
     Ref<PieceChange> Piece;
+    Ref<Object> Actor;  // the piece that animates itself
     Ref<Object> TaTrans, AttStart, AttEnd;
     Ref<Object> AdvancingTa, AdvancingStart, AdvancingEnd, MoveEnd;
     Ref<Object> InjuredTa;
@@ -59,7 +60,7 @@ protected:
 private:
     void ShowLayout(bool shown);
 
-    ENGINE_MEMBERS(EffectBenchLayout, Component, CreatureTarget, SecretTarget, Piece, TaTrans, AttStart, AttEnd,
+    ENGINE_MEMBERS(EffectBenchLayout, Component, CreatureTarget, SecretTarget, Piece, Actor, TaTrans, AttStart, AttEnd,
                    AdvancingTa, AdvancingStart, AdvancingEnd, MoveEnd, InjuredTa, TaMeshR, InjuredColor, NumberTa,
                    HeroTa, HeroSpriteRenderer, CardTa, CardPos, CardRot, CardGlow, FidldEffect, Toggle, UI,
                    Canvas_Adaptive_UIMana, PlayerInfo, Creature, Desk, BG, Camera3D_BG, CardDeck, Cemetery, CardDeck_e,
@@ -99,6 +100,10 @@ public:
     void onHeroInjured();
     void onSaturation(bool first);
     void onPieceChange() { Piece->StartPieceChange(); }
+    void onSelfAttack();
+    void onSelfAdvance();
+    // A prefab of Prefab/effect_test, for the effect classes that no recipe uses.
+    void SampleEffect(const std::string& name);
     void Leave();
 
 protected:
@@ -117,5 +122,6 @@ private:
                    StarCardMonsterEffect, SummonEffect, onCardBackMoveUp, onCardBackMoveDown, onFieldEfficeIn,
                    onFieldEfficeOut, onNumberSize, onCardSecret, onDrawCard, onEnemyDrawCard, onNumberEffectA,
                    onNumberEffectB, onMove, onCanNotMove, onAdvancing, onReadyAttack, onAttack, onAttackBack,
-                   onReadyAttackBack, onDeath, onExile, onInjured, onHeroInjured, onSaturation, onPieceChange, Leave)
+                   onReadyAttackBack, onDeath, onExile, onInjured, onHeroInjured, onSaturation, onPieceChange,
+                   onSelfAttack, onSelfAdvance, SampleEffect, Leave)
 };
