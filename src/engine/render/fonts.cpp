@@ -95,18 +95,19 @@ public:
         return entry->second;
     }
 
-    GlyphPicture Picture(Typeface typeface, char32_t character, int pixel_size, float outline) {
+    GlyphPicture Picture(Typeface typeface, char32_t character, int pixel_size, float outline, int shift) {
         const int outline_steps = std::min(static_cast<int>(std::ceil(outline * kOutlineSteps)), 255);
-        const auto [entry, is_new] = Pictures.try_emplace(Key(typeface, character, pixel_size, outline_steps));
-        if (is_new) entry->second = Render(Face(typeface), character, pixel_size, outline_steps);
+        const auto [entry, is_new] =
+            Pictures.try_emplace(Key(typeface, character, pixel_size, outline_steps << 8 | shift));
+        if (is_new) entry->second = Render(Face(typeface), character, pixel_size, outline_steps, shift);
         return entry->second;
     }
 
 private:
     int FaceId(Typeface typeface) const { return static_cast<int>(typeface) * 4 + static_cast<int>(Region); }
 
-    std::uint64_t Key(Typeface typeface, char32_t character, std::uint64_t pixel_size, std::uint64_t outline) const {
-        return character | pixel_size << 24 | outline << 40 | static_cast<std::uint64_t>(FaceId(typeface)) << 56;
+    std::uint64_t Key(Typeface typeface, char32_t character, std::uint64_t pixel_size, std::uint64_t variant) const {
+        return character | pixel_size << 24 | variant << 40 | static_cast<std::uint64_t>(FaceId(typeface)) << 56;
     }
 
     FT_Face Face(Typeface typeface) {
@@ -119,7 +120,7 @@ private:
         return face;
     }
 
-    GlyphPicture Render(FT_Face face, char32_t character, int pixel_size, int outline_steps) {
+    GlyphPicture Render(FT_Face face, char32_t character, int pixel_size, int outline_steps, int shift) {
         FT_Glyph glyph = nullptr;
         if (FT_Set_Pixel_Sizes(face, 0, pixel_size) || FT_Load_Char(face, character, FT_LOAD_NO_HINTING) ||
             FT_Get_Glyph(face->glyph, &glyph)) {
@@ -130,7 +131,8 @@ private:
                            FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&glyph, stroker_, false, true);
         }
-        const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
+        FT_Vector origin{shift * 64 / Fonts::kShiftsPerPixel, 0};
+        const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true);
         const GlyphPicture picture = failed ? GlyphPicture{} : Atlas.Add(*reinterpret_cast<FT_BitmapGlyph>(glyph));
         FT_Done_Glyph(glyph);
         return picture;
@@ -153,8 +155,8 @@ FontRegion Region() { return Library().Region; }
 float Advance(Typeface typeface, char32_t character) { return Library().Advance(typeface, character); }
 const TexturePtr& Atlas() { return Library().Atlas.Page; }
 
-GlyphPicture Picture(Typeface typeface, char32_t character, int pixel_size, float outline) {
-    return Library().Picture(typeface, character, pixel_size, outline);
+GlyphPicture Picture(Typeface typeface, char32_t character, int pixel_size, float outline, int shift) {
+    return Library().Picture(typeface, character, pixel_size, outline, shift);
 }
 
 void BeginFrame() {

@@ -24,8 +24,9 @@ FontRegion Region();
 
 // In units of the font size.
 float Advance(Typeface typeface, char32_t character);
-// With `outline` above 0, the glyph grown by that many pixels all round.
-GlyphPicture Picture(Typeface typeface, char32_t character, int pixel_size, float outline);
+inline constexpr int kShiftsPerPixel = 3;
+// With `outline` above 0, the glyph grown by that many pixels all round; `shift` moves it right by parts of a pixel.
+GlyphPicture Picture(Typeface typeface, char32_t character, int pixel_size, float outline, int shift);
 const TexturePtr& Atlas();
 // Empties the atlas if it is nearly full; no glyph of an earlier frame may be used after it.
 void BeginFrame();

@@ -10,6 +10,7 @@ namespace {
 constexpr float kShrinkStep = 0.05f;
 constexpr float kExactSizesUpTo = 32;
 constexpr float kLargestRaster = 160;
+constexpr char32_t kFirstWideCharacter = 0x2E80;
 
 // Large and growing texts share a few sizes, or every frame of a zoom would draw new glyphs.
 int RasterSize(float pixels) {
@@ -126,9 +127,17 @@ void Text::DrawGlyphs(Painter& painter, Vec2 offset, float outline, std::optiona
         const int raster = RasterSize(upright && pixels >= 12 ? pixels : pixels * 1.5f);
         const float scale = exact ? 1 / pixels_per_unit : glyph.Size / static_cast<float>(raster);
         Vec2 pen = line_start + Vec2(glyph.X, 0);
-        if (exact) pen = painter.SnapToPixel(pen);
+        int shift = 0;
+        if (exact) {
+            // Whole pixels are too coarse for the spacing of Latin letters.
+            const bool fine = character.Code < kFirstWideCharacter;
+            const float wanted = std::exchange(pen, painter.SnapToPixel(pen - Vec2(fine ? scale / 3 : 0, 0))).x;
+            if (fine)
+                shift = std::clamp<int>(std::lround((wanted - pen.x) / scale * Fonts::kShiftsPerPixel), 0,
+                                        Fonts::kShiftsPerPixel - 1);
+        }
 
-        const GlyphPicture picture = Fonts::Picture(glyph.Font, character.Code, raster, outline / scale);
+        const GlyphPicture picture = Fonts::Picture(glyph.Font, character.Code, raster, outline / scale, shift);
         painter.Quad({pen + picture.Place.Min * scale, pen + picture.Place.Max * scale}, picture.Uv,
                      ink.value_or(character.Ink.value_or(Tint.WithAlpha(1))));
     }
