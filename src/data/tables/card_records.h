@@ -9,6 +9,7 @@ namespace KythCore {
 
 // Values of a card's Type, DetailType and AttackType that the rules tell apart.
 inline constexpr std::string_view kCreature = "Creature";
+inline constexpr std::string_view kSpell = "Spell";
 inline constexpr std::string_view kBuilding = "Build";
 inline constexpr std::string_view kRangedAttack = "IgnoreDistance";
 inline constexpr std::string_view kCommonAttack = "CommonAttack";
