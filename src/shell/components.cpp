@@ -2,7 +2,10 @@
 
 #include "engine/scene/register_components.h"
 #include "shell/audio/click_sounds.h"
+#include "shell/developer/develop_control.h"
+#include "shell/developer/test_components.h"
 #include "shell/game.h"
+#include "shell/packs/asset_bundle_loading.h"
 #include "shell/start/start_scene.h"
 #include "shell/widgets/animators.h"
 #include "shell/widgets/event_listeners.h"
@@ -28,4 +31,6 @@ void RegisterShellComponents() {
                        TextAlphaLoop>();
     RegisterComponents<HeadButton, LogoUI, ManaDataCtrl>();
     RegisterComponents<KYTHLogoCtrl, StartSceneControl, StartSceneCtrl, StartSceneUI>();
+    RegisterComponents<AssetBundleLoadingContorl, AssetBundleLoadingManager>();
+    RegisterComponents<DevelopControl, TestLinkControl, TestGridBtnCtrl, TestTime>();
 }

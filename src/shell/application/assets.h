@@ -14,12 +14,14 @@ template <class T>
 struct Kind {
     std::string Paths::*Folder;
     std::string Paths::*Extension;
-    std::string Paths::*Bundle;  // a combined pack's name, or what precedes the id in a single pack's
+    // A combined pack's name, or what precedes the id in a single pack's. Null for a kind that is always built in.
+    std::string Paths::*Bundle = nullptr;
     AssetBundleType Type = AssetBundleType::SingleResource;
 
     // Empty when there is none: for an id that may well name nothing, such as one from a server.
     Engine::Asset<T> Find(const std::string& id) const {
         const Paths& paths = Paths::Instance();
+        if (!Bundle) return Engine::BuiltInResources().Find<T>(paths.*Folder + id);
         const std::string bundle = Type == AssetBundleType::Combined ? paths.*Bundle : paths.*Bundle + id;
         return MySingleton::Instance().LoadFile<T>(paths.*Folder + id, paths.*Extension, bundle, Type);
     }
@@ -78,14 +80,14 @@ inline constexpr Kind<Texture> SkillImage{&Paths::SkillImagePath, &Paths::SkillI
                                           &Paths::SkillImageResourceAssetBundlPath};
 inline constexpr Kind<Texture> TagIcon{&Paths::TagIconImagePath, &Paths::TagIconImageExtensionFileName,
                                        &Paths::TagIconImageResourceAssetBundlPath};
-inline constexpr Kind<Texture> DeckImage{&Paths::DeckTexturePath, &Paths::DeckTextureExtensionFileName,
-                                         &Paths::DeckTextureAssetBundlPath};
 
 inline constexpr Kind<Texture> EffectTexture{&Paths::EffectTexturePath, &Paths::EffectTextureExtensionFileName,
                                              &Paths::EffectTextureAssetBundlPath, AssetBundleType::Combined};
-inline constexpr Kind<Texture> Badge{&Paths::BadgeTexturePath, &Paths::BadgeTextureExtensionFileName,
-                                     &Paths::BadgeTextureAssetBundlPath, AssetBundleType::Combined};
 inline constexpr Kind<Object> Effect{&Paths::EffectPrefabPath, &Paths::EffectPrefabExtensionFileName,
                                      &Paths::EffectResourceAssetBundlPath, AssetBundleType::Combined};
+
+// No pack that the game downloads bears these kinds' names.
+inline constexpr Kind<Texture> DeckImage{&Paths::DeckTexturePath, &Paths::DeckTextureExtensionFileName};
+inline constexpr Kind<Texture> Badge{&Paths::BadgeTexturePath, &Paths::BadgeTextureExtensionFileName};
 
 }  // namespace Assets

@@ -8,6 +8,7 @@
 
 #include "data/client/server_answers.h"
 #include "data/game_mode.h"
+#include "data/packs/pack_manifest.h"
 #include "engine/prelude.h"
 
 class AssetBundle;
@@ -88,8 +89,18 @@ public:
     bool IsAssetBundleOpen = false;  // tables and assets come from the packs below
     std::string AssetBundlePath;
     std::shared_ptr<AssetBundle> JsonAssetBundle;
-    std::vector<std::shared_ptr<AssetBundle>> CombineAssetBundle;
-    std::vector<std::shared_ptr<AssetBundle>> SingleResourceAssetBundle;
+    using AssetBundles = std::vector<std::shared_ptr<AssetBundle>>;
+    AssetBundles CombineAssetBundle;
+    AssetBundles SingleResourceAssetBundle;
+    ::AssetBundleLoadDataCollection AssetBundleLoadDataCollection;  // the manifest
+
+    // The phases of downloading, in their order. Each does nothing while it runs, or once its packs are there.
+    void DownloadJsonAssetBundle();
+    void DownloadCombineResourceAssetBundle();
+    void DownloadSingleResourceAssetBundle();
+    bool IsJsonAssetBundleStartDownload = false;
+    bool IsCombineAssetBundleStartDownload = false;
+    bool IsSingleResourceAssetBundleStartDownload = false;
 
     // Empty when there is no such asset. Only `path` counts while packs are not in use.
     template <class T>
@@ -107,6 +118,9 @@ protected:
     void OnUpdate() override { FreeCoinConutDown -= Time::Delta(); }
 
 private:
+    void LoadJsonAssetBundle(const AssetBundles& bundles);
+    void LoadCombineAssetBundle(const AssetBundles& bundles);
+    void LoadSingleResourceAssetBundle(const AssetBundles& bundles);
     Engine::Resources* SourceOf(const std::string& file, const std::string& bundle_name, AssetBundleType type) const;
 
     int user_gold_ = 0;
