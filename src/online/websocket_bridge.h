@@ -57,6 +57,8 @@ public:
                                  Action yesAction = {}, Action noAction = {});
     static void SystemNewsAsk(Action yesAction = {}, Action noAction = {});
 
+    // True while a request of that API is unanswered.
+    static bool IsPending(std::string_view api);
     // True while a request is unanswered that will change the stored story progress.
     static bool IsStoryProgressPending();
 

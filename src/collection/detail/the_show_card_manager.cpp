@@ -39,7 +39,7 @@ auto RecordOrBlank(const Table& table, const std::string& id) {
     return record.value_or(typename decltype(record)::value_type{});
 }
 
-void SetLocalX(Object& object, float x) { object.SetAnchoredPosition({x, object.AnchoredPosition().y}); }
+void SetAnchoredX(Object& object, float x) { object.SetAnchoredPosition({x, object.AnchoredPosition().y}); }
 
 }  // namespace
 
@@ -49,8 +49,8 @@ void ShowSkillBoxCtrl::StartShowSkillBox(std::string type, std::string name, std
     SkillData->SetText(std::move(text));
     const float type_width = SkillType->PreferredWidth();
     Log::Info("{}", type_width);
-    SetLocalX(*Line, type_width + 40);
-    SetLocalX(SkillName->Owner(), type_width + 55);
+    SetAnchoredX(*Line, type_width + 40);
+    SetAnchoredX(SkillName->Owner(), type_width + 55);
     ThisRectTransform->SetSize({ThisRectTransform->Size().x, SkillData->PreferredHeight() + 70});
 }
 

@@ -135,12 +135,15 @@ void WebSocketBridge::SetAESKeyAsk() {
     WebSocketSingleton::Instance().Send(JsonToString(request));
 }
 
-bool WebSocketBridge::IsStoryProgressPending() {
+bool WebSocketBridge::IsPending(std::string_view api) {
     if (MySingleton::Instance().IsNetAPIOfflineMode) return false;
-    return std::ranges::any_of(WebSocketSingleton::Instance().UnansweredTexts(), [](const std::string& text) {
-        const std::string api = LoadJSONString<Protocol::OnWebSocketMessageSendBase>(text).api;
-        return api == "Process.MapChapter" || api == "Process.SetPassChapter";
+    return std::ranges::any_of(WebSocketSingleton::Instance().UnansweredTexts(), [api](const std::string& text) {
+        return LoadJSONString<Protocol::OnWebSocketMessageSendBase>(text).api == api;
     });
+}
+
+bool WebSocketBridge::IsStoryProgressPending() {
+    return IsPending("Process.MapChapter") || IsPending("Process.SetPassChapter");
 }
 
 std::string WebSocketBridge::PkgID() {
