@@ -11,6 +11,12 @@
 #include "engine/platform/gl_renderer.h"
 #include "engine/world.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver never frees what its globals hold. While it stays loaded the leak checker can still reach that,
+// and reports only our own leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace Engine {
 namespace {
 
