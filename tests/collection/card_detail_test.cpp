@@ -28,14 +28,14 @@ TEST_F(CardDetail, ACreatureShowsItsLiveValuesAndGainedEffects) {
                              .AttackType = "IgnoreDistance",
                              .CardId = "c_001",
                              .SecretEffectId = "secret",
-                             .AppendEffectIds = {"skill_002", "c_015", "c_015"},
+                             .AppendEffectIds = {"skill_005", "c_037", "c_037"},
                              .AppendEffectTypes = {1, 9, 0}});
     game.Wait(0.6f);
     EXPECT_EQ(Overlay().CardInfo->LifeText->GetText(), "12");
     EXPECT_EQ(Overlay().CardInfo->MeshRenderDown->SharedMaterial()->GetFloat("_SwitchUPDown"), 1);
     EXPECT_EQ(EffectRows(),
-              (std::vector{UiText("Battle_UI_22"), AppConfig().SkillLanguageCollection.Find("skill_002")->AppendEffect,
-                           BattleConfig().CardCollection.At("c_015").AppendEffectDescribe}));
+              (std::vector{UiText("Battle_UI_22"), AppConfig().SkillLanguageCollection.Find("skill_005")->AppendEffect,
+                           BattleConfig().CardCollection.At("c_037").AppendEffectDescribe}));
     game.Expect("NumberKey");
 
     Overlay().SetSkill("skill_012", 0.8f, -350, -300);
