@@ -1,5 +1,7 @@
 #include "app/components.h"
 
+#include "battle_board/components.h"
+#include "battle_client/components.h"
 #include "collection/components.h"
 #include "online/components.h"
 #include "shell/components.h"
@@ -10,6 +12,9 @@ void RegisterGameComponents() {
     RegisterShellComponents();
 
     RegisterOnlineComponents();
+
+    RegisterBattleClientComponents();
+    RegisterBattleBoardComponents();
 
     RegisterCollectionComponents();
 
