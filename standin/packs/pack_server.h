@@ -8,7 +8,8 @@
 
 namespace StandIn {
 
-// The resource server: answers GET and HEAD below "/packs/" with the files of one folder, and nothing outside it.
+// The resource server: answers GET and HEAD below "/packs/" with the files of one folder, below "/news/" with
+// the news pictures, and with nothing else.
 class PackServer {
 public:
     // Throws std::runtime_error when the port cannot be had.
@@ -22,9 +23,9 @@ public:
 
 private:
     WebResponse Serve(const WebRequest& request);
-    std::optional<std::filesystem::path> Locate(std::string_view url_path) const;
 
     std::filesystem::path folder_;
+    std::filesystem::path news_folder_;
     std::atomic<int> downloads_ = 0;
     WebServer web_;
 };

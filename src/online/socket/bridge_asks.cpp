@@ -169,9 +169,14 @@ void WebSocketBridge::OnOpen() {
 void WebSocketBridge::OnOpenDo() {
     MySingleton::Instance().IsNetAPIOfflineMode = false;
     SetAESKeyAsk();
+    // After a reconnection an open mission tab may still be waiting for its list, which these asks now bring.
+    auto waiting = BridgeState::Get().Slots;
     for (const auto ask : {GetMyAllCardAsk, GetMyDeckLimitAsk, GetMyDeckListAsk, GetMapChapterAsk, GetPackageAsk,
                            ProcessTitleInfoAsk, GetMissionAsk, GetAchievementAsk}) {
         ask(nullptr, nullptr);
+    }
+    for (const char* api : {"Mission.GetMission", "Mission.GetAchievement"}) {
+        BridgeState::Get().Slots[api] = std::move(waiting[api]);
     }
 }
 
