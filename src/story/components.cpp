@@ -30,12 +30,16 @@ void RegisterStoryComponents() {
 
     RegisterComponents<IndexSceneControl, indexButton, indexCtrl, MainmenuControl, MainmenuUI, ModeSelectControl,
                        SinglePlayerCtrl>();
-RegisterComponents<LanguageSettingControl, NewsCtrl, PlainScreen, ScreenLink, SettingControl, SettingUI, ThankYouControl, ThankYouCtrl, UserInfoCtrl>();
-RegisterComponents<StoryLoadAni, StoryMovStopBtn, StorySceneControl, StorySceneUI>();
-RegisterComponents<AllianceRankCtrl, AllianceRewardCtrl, BattleRewardCtrl, BattleRewardSceneControl, BattleRewardSceneUI, BattleStarCtrl, NextAllianceButtonCtrl>();
-RegisterComponents<ChapterNumBtn, InBossCtrl, MapCtrl, SectionBossCtrl, StoryModeControl, StoryModeUI>();
-RegisterComponents<ChapterCtrl, ChapterInCtrl, ChapterSectionCtrl, ChapterSlideVector, SectionCtrl, SectionInCtrl, SectionSlideVector, TitleBGCtrl>();
-RegisterComponents<ServerChapterCtrl, ServerChapterInCtrl, ServerChapterSectionCtrl, ServerChapterSlideVector, ServerSectionCtrl, ServerSectionInCtrl, ServerSectionSlideVector, ServerTitleBGCtrl>();
-RegisterComponents<AchieveCtrl, MissionControl, MissionCtrl, MissionListCtrl, MissionUI, NumberOfMissionCtrl>();
-RegisterComponents<MainUnitCtrl, ServerAllUnitCtrl, ServerSetUnitSubReward, ServerUnitBtnCtrl, SubUnitCtrl>();
+    RegisterComponents<LanguageSettingControl, NewsCtrl, PlainScreen, ScreenLink, SettingControl, SettingUI,
+                       ThankYouControl, ThankYouCtrl, UserInfoCtrl>();
+    RegisterComponents<StoryLoadAni, StoryMovStopBtn, StorySceneControl, StorySceneUI>();
+    RegisterComponents<AllianceRankCtrl, AllianceRewardCtrl, BattleRewardCtrl, BattleRewardSceneControl,
+                       BattleRewardSceneUI, BattleStarCtrl, NextAllianceButtonCtrl>();
+    RegisterComponents<ChapterNumBtn, InBossCtrl, MapCtrl, SectionBossCtrl, StoryModeControl, StoryModeUI>();
+    RegisterComponents<ChapterCtrl, ChapterInCtrl, ChapterSectionCtrl, ChapterSlideVector, SectionCtrl, SectionInCtrl,
+                       SectionSlideVector, TitleBGCtrl>();
+    RegisterComponents<ServerChapterCtrl, ServerChapterInCtrl, ServerChapterSectionCtrl, ServerChapterSlideVector,
+                       ServerSectionCtrl, ServerSectionInCtrl, ServerSectionSlideVector, ServerTitleBGCtrl>();
+    RegisterComponents<AchieveCtrl, MissionControl, MissionCtrl, MissionListCtrl, MissionUI, NumberOfMissionCtrl>();
+    RegisterComponents<MainUnitCtrl, ServerAllUnitCtrl, ServerSetUnitSubReward, ServerUnitBtnCtrl, SubUnitCtrl>();
 }

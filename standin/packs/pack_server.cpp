@@ -7,7 +7,8 @@
 namespace StandIn {
 namespace {
 
-std::optional<std::filesystem::path> Locate(std::string_view url_path, std::string_view prefix, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> Locate(std::string_view url_path, std::string_view prefix,
+                                            const std::filesystem::path& folder) {
     if (!url_path.starts_with(prefix)) return std::nullopt;
     const std::optional<std::string> relative = Net::PercentDecode(url_path.substr(prefix.size()));
     if (!relative || !Kyth::IsSafeRelativePath(*relative)) return std::nullopt;
@@ -27,7 +28,9 @@ const char* ContentTypeOf(const std::filesystem::path& file) {
 }  // namespace
 
 PackServer::PackServer(const std::string& address, const std::filesystem::path& folder)
-    : folder_(weakly_canonical(absolute(folder))), news_folder_(weakly_canonical(Kyth::ResourceFolder() / "art" / "news")), web_(address) {
+    : folder_(weakly_canonical(absolute(folder))),
+      news_folder_(weakly_canonical(Kyth::ResourceFolder() / "art" / "news")),
+      web_(address) {
     web_.ServeHttp(ServerPorts::kPacks, [this](const WebRequest& request) { return Serve(request); });
 }
 

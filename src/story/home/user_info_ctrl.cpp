@@ -32,7 +32,8 @@ void UserInfoCtrl::Init() {
     NameText->SetText(player.user_name);
     IDText->SetText("USER ID : " + player.community_id);
     BadgeTitle->SetText(fmt::format("{}<size=18>  階級{}</size>", player.alliance_name, player.alliance_rank));
-    WinText->SetText(fmt::format("勝場 <color=white>{}</color> / 敗場 <color=white>{}</color>", player.win, player.lose));
+    WinText->SetText(
+        fmt::format("勝場 <color=white>{}</color> / 敗場 <color=white>{}</color>", player.win, player.lose));
     InfoDataText->SetText(player.player_info);
     ShowIfAny(*AllianceIcon, Assets::Badge.Find(player.alliance_icon));
 }

@@ -60,7 +60,8 @@ int SelectInoOriginal::MoveChapter(int chapter) {
 
 int SelectInoOriginal::GetChapterYPos(int selected, int entry) {
     int y = 0;
-    for (int above = 0; above < entry; ++above) y -= above == selected - 1 || above == selected ? kGapAtSelection : kGap;
+    for (int above = 0; above < entry; ++above)
+        y -= above == selected - 1 || above == selected ? kGapAtSelection : kGap;
     return y;
 }
 

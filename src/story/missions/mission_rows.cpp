@@ -129,7 +129,8 @@ Action AchieveCtrl::Refresh() {
 void AchieveCtrl::OnRewardButtonPressed() {
     Log::Info("Click OnRewardButtonPressed");
     if (IsOffline()) return ShowBonus(kOfflineBonus);
-    WebSocketBridge::MissionGetRewardAsk({static_cast<int>(Tab()), MissionData.id}, ShowBonusThen(Refresh()), Refresh());
+    WebSocketBridge::MissionGetRewardAsk({static_cast<int>(Tab()), MissionData.id}, ShowBonusThen(Refresh()),
+                                         Refresh());
 }
 
 void MissionCtrl::SetCoinIcon(const JsonCollection::MissionClass& mission) {
