@@ -58,8 +58,9 @@ TEST(ShippedBattleData, ScriptsAreWellFormedAndUseEveryTriggerAndFamilyOfActions
           &Shipped().AppendFieldEffectCollection}) {
         for (const EffectClass& script : scripts->EffectList) {
             SCOPED_TRACE(script.Id);
+            std::map<std::string, std::map<std::string, Kind>> variables_by_trigger;
             for (const StartAddClass& block : script.StartAdd) {
-                std::map<std::string, Kind> variables;
+                auto& variables = variables_by_trigger[block.Triggering];
                 CheckNodes(block.TriggerNode, variables);
                 CheckNodes(block.StartNode, variables);
                 triggers.insert(block.Triggering);

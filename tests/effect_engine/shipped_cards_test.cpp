@@ -14,6 +14,16 @@ void Append(std::vector<T>& list, const std::vector<T>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+void StartWithShippedCards(Duel& duel) {
+    const Testing::Tables& shipped = *Testing::ShippedTables();
+    Append(duel.Config->CardCollection.CardList, shipped.CardCollection.CardList);
+    Append(duel.Config->EffectCollection.EffectList, shipped.EffectCollection.EffectList);
+    Append(duel.Config->AppendEffectCollection.EffectList, shipped.AppendEffectCollection.EffectList);
+    Append(duel.Config->FieldEffectCollection.EffectList, shipped.FieldEffectCollection.EffectList);
+    Append(duel.Config->CardAssignCollection.AssignList, shipped.CardAssignCollection.AssignList);
+    duel.Start();
+}
+
 struct Piece {
     std::string Card;
     int Field;  // -1: in the graveyard
@@ -78,15 +88,9 @@ const Case kCases[] = {
 };
 
 TEST(ShippedCards, DoWhatTheirTextsSay) {
-    const Testing::Tables& shipped = *Testing::ShippedTables();
     for (const Case& test : kCases) {
         Duel duel;
-        Append(duel.Config->CardCollection.CardList, shipped.CardCollection.CardList);
-        Append(duel.Config->EffectCollection.EffectList, shipped.EffectCollection.EffectList);
-        Append(duel.Config->AppendEffectCollection.EffectList, shipped.AppendEffectCollection.EffectList);
-        Append(duel.Config->FieldEffectCollection.EffectList, shipped.FieldEffectCollection.EffectList);
-        Append(duel.Config->CardAssignCollection.AssignList, shipped.CardAssignCollection.AssignList);
-        duel.Start();
+        StartWithShippedCards(duel);
         for (const auto& [card, field, seat] : test.Pieces) {
             if (field < 0) {
                 duel.Player(seat).DeadAdd(card);
@@ -103,7 +107,17 @@ TEST(ShippedCards, DoWhatTheirTextsSay) {
         for (const auto* player : duel.Server.Players) {
             outcome += fmt::format(" | {} {} {}", player->Life(), player->UniqueCardInHand.size(), player->Dead.size());
         }
-        EXPECT_EQ(outcome, test.Outcome) << shipped.CardCollection.At(test.Card).Name;
+        EXPECT_EQ(outcome, test.Outcome) << duel.Config->CardCollection.At(test.Card).Name;
+    }
+}
+
+TEST(ShippedCards, TheNightImpCanTakeEveryCard) {
+    for (const KythCore::Card& card : Testing::ShippedTables()->CardCollection.CardList) {
+        Duel duel;
+        StartWithShippedCards(duel);
+        duel.Player(1).UniqueCardInHand = {duel.Server.CreateCard(card.Id, duel.Player(1)).NetId};
+        duel.Server.CreateCreature("c_069", 12, 0, duel.Player(0), 0, "Null");
+        EXPECT_THAT(duel.Player(1).UniqueCardInHand, testing::IsEmpty()) << card.Id;
     }
 }
 

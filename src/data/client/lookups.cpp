@@ -1,25 +1,21 @@
 // The finders and edits of the client's tables and of the server's answers.
 
-#include <algorithm>
-
 #include "core/log.h"
 #include "data/client/server_answers.h"
 #include "data/client/story_tables.h"
+#include "data/tables/counted_list.h"
 
 namespace JsonCollection {
 namespace {
 
 namespace Log = Kyth::Log;
+using KythCore::FindBy;
 
-template <class List, class Field, class Key>
-auto* Find(List& list, Field field, const Key& key) {
-    const auto found = std::ranges::find(list, key, field);
-    return found == list.end() ? nullptr : &*found;
-}
+constexpr KythCore::CountedBy<MyDeckArrayClass> kDeckCards{&MyDeckArrayClass::id, &MyDeckArrayClass::card_count};
 
 template <class T>
 const T* FindOrLog(const std::vector<T>& list, std::string T::*field, std::string_view key, std::string_view what) {
-    const T* found = Find(list, field, key);
+    const T* found = FindBy(list, field, key);
     if (!found) Log::Error("讀取不到 {}", what);
     return found;
 }
@@ -37,7 +33,7 @@ struct Place {
 template <class T, class Field, class Key>
 Place<T> Locate(const Chapters<T>& chapters, Field field, const Key& key) {
     for (int chapter = 0; chapter < std::ssize(chapters); ++chapter) {
-        if (const T* entry = Find(chapters[chapter], field, key)) {
+        if (const T* entry = FindBy(chapters[chapter], field, key)) {
             return {entry, chapter, static_cast<int>(entry - chapters[chapter].data())};
         }
     }
@@ -89,36 +85,20 @@ const RaidUnitWord* RaidUnitWordCollection::GetRaidUnitWord(std::string_view rai
 }
 
 MyAllCardArrayClass* GetMyAllCardClass::GetCard(std::string_view card_id) {
-    return Find(user_all_card, &MyAllCardArrayClass::c_cid, card_id);
+    return FindBy(user_all_card, &MyAllCardArrayClass::c_cid, card_id);
 }
 
 const MyAllCardArrayClass* GetMyAllCardClass::GetCard(std::string_view card_id) const {
-    return Find(user_all_card, &MyAllCardArrayClass::c_cid, card_id);
+    return FindBy(user_all_card, &MyAllCardArrayClass::c_cid, card_id);
 }
 
-int GetMyDeckClass::GetSize() const {
-    unsigned size = 0;  // counts come from outside: their sum may wrap, but must not overflow
-    for (const MyDeckArrayClass& entry : deck_content) size += static_cast<unsigned>(entry.card_count);
-    return static_cast<int>(size);
-}
+int GetMyDeckClass::GetSize() const { return kDeckCards.Total(deck_content); }
 
-void GetMyDeckClass::AddCard(std::string_view card_id) {
-    const MyDeckArrayClass* entry = Find(deck_content, &MyDeckArrayClass::id, card_id);
-    SetCardCount(card_id, entry ? entry->card_count + 1 : 1);
-}
+void GetMyDeckClass::AddCard(std::string_view card_id) { kDeckCards.Add(deck_content, card_id, 1); }
 
-void GetMyDeckClass::RemoveCard(std::string_view card_id) {
-    const auto entry = std::ranges::find(deck_content, card_id, &MyDeckArrayClass::id);
-    if (entry != deck_content.end() && --entry->card_count <= 0) deck_content.erase(entry);
-}
+void GetMyDeckClass::RemoveCard(std::string_view card_id) { kDeckCards.Subtract(deck_content, card_id, 1); }
 
-void GetMyDeckClass::SetCardCount(std::string_view card_id, int count) {
-    if (MyDeckArrayClass* entry = Find(deck_content, &MyDeckArrayClass::id, card_id)) {
-        entry->card_count = count;
-    } else {
-        deck_content.push_back({std::string(card_id), count});
-    }
-}
+void GetMyDeckClass::SetCardCount(std::string_view card_id, int count) { kDeckCards.Of(deck_content, card_id) = count; }
 
 const SectionArrayClass* DegreeClass::GetTrget(std::string_view chapter_id) const {
     return Locate(chapter_section_array, &SectionArrayClass::chapter_id, chapter_id).Entry;

@@ -1,32 +1,15 @@
-#include <algorithm>
 #include <stdexcept>
 
-#include "core/wrapping.h"
 #include "data/tables/card_records.h"
+#include "data/tables/counted_list.h"
 #include "data/tables/player_records.h"
 
 namespace KythCore {
 namespace {
 
-// Lowers the count of the first entry with that id, and drops the entry when nothing is left.
-template <class T>
-void Subtract(std::vector<T>& list, std::string T::*key, int T::*count, std::string_view id, int amount) {
-    const auto entry = std::ranges::find(list, id, key);
-    if (entry == list.end()) return;
-    (*entry).*count = Kyth::WrappingSubtract((*entry).*count, amount);
-    if ((*entry).*count <= 0) list.erase(entry);
-}
-
-// The count of the first entry with that id; a missing entry is appended with 0.
-template <class T>
-int& CountOf(std::vector<T>& list, std::string T::*key, int T::*count, std::string_view id) {
-    T* entry = FindBy(list, key, id);
-    if (!entry) {
-        entry = &list.emplace_back();
-        entry->*key = id;
-    }
-    return entry->*count;
-}
+constexpr CountedBy<UserDeckContent> kDeckCards{&UserDeckContent::ID, &UserDeckContent::CardCount};
+constexpr CountedBy<UserCardContent> kOwnedCards{&UserCardContent::CardId, &UserCardContent::CardCount};
+constexpr CountedBy<RecordContent> kCounters{&RecordContent::record_id, &RecordContent::count};
 
 }  // namespace
 
@@ -51,24 +34,13 @@ void CardAssignResultCollection::Add(CardAssignResultClass answer) {
     CardAssignResultList.push_back(std::move(answer));
 }
 
-int UserDeck::GetSize() const {
-    int size = 0;
-    for (const UserDeckContent& entry : DeckContent) size = Kyth::WrappingAdd(size, entry.CardCount);
-    return size;
-}
+int UserDeck::GetSize() const { return kDeckCards.Total(DeckContent); }
 
-void UserDeck::AddCard(std::string_view id) {
-    int& count = CountOf(DeckContent, &UserDeckContent::ID, &UserDeckContent::CardCount, id);
-    count = Kyth::WrappingAdd(count, 1);
-}
+void UserDeck::AddCard(std::string_view id) { kDeckCards.Add(DeckContent, id, 1); }
 
-void UserDeck::RemoveCard(std::string_view id) {
-    Subtract(DeckContent, &UserDeckContent::ID, &UserDeckContent::CardCount, id, 1);
-}
+void UserDeck::RemoveCard(std::string_view id) { kDeckCards.Subtract(DeckContent, id, 1); }
 
-void UserDeck::SetCardCount(std::string_view id, int count) {
-    CountOf(DeckContent, &UserDeckContent::ID, &UserDeckContent::CardCount, id) = count;
-}
+void UserDeck::SetCardCount(std::string_view id, int count) { kDeckCards.Of(DeckContent, id) = count; }
 
 UserCardContent::UserCardContent(const CardCollection& cards, std::string_view id, int count, int rarity)
     : CardId(id),
@@ -85,17 +57,10 @@ void UserCardCollection::AddCard(const CardCollection& cards, std::string_view i
     }
 }
 
-void UserCardCollection::RemoveCard(std::string_view id) {
-    Subtract(UserCollection, &UserCardContent::CardId, &UserCardContent::CardCount, id, 1);
-}
+void UserCardCollection::RemoveCard(std::string_view id) { kOwnedCards.Subtract(UserCollection, id, 1); }
 
-void UserRecordCollection::Add(std::string_view id, int count) {
-    int& total = CountOf(recordlist, &RecordContent::record_id, &RecordContent::count, id);
-    total = Kyth::WrappingAdd(total, count);
-}
+void UserRecordCollection::Add(std::string_view id, int count) { kCounters.Add(recordlist, id, count); }
 
-void UserRecordCollection::Remove(std::string_view id, int count) {
-    Subtract(recordlist, &RecordContent::record_id, &RecordContent::count, id, count);
-}
+void UserRecordCollection::Remove(std::string_view id, int count) { kCounters.Subtract(recordlist, id, count); }
 
 }  // namespace KythCore
