@@ -5,10 +5,12 @@ function(kyth_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# kyth_target(NAME LIBRARY|PROGRAM [HOT] FOLDERS ... [FILES ...] [EXCEPT regex] [LINKS ...] [PRIVATE ...] [PCH ...])
+# kyth_target(NAME LIBRARY|PROGRAM [HOT] FOLDERS ... [FILES ...] [EXCEPT regex] [LINKS ...] [PRIVATE ...]
+#             [PCH ... | PCH_OF target])
 # A target built from whole folders. HOT code is optimised fully; PRIVATE libraries stay out of its users' sight.
+# PCH_OF shares the precompiled header of a target that is optimised alike.
 function(kyth_target name)
-    cmake_parse_arguments(ARG "LIBRARY;PROGRAM;HOT" "EXCEPT" "FOLDERS;FILES;LINKS;PRIVATE;PCH" ${ARGN})
+    cmake_parse_arguments(ARG "LIBRARY;PROGRAM;HOT" "EXCEPT;PCH_OF" "FOLDERS;FILES;LINKS;PRIVATE;PCH" ${ARGN})
     set(sources)
     if(ARG_FOLDERS)
         kyth_sources(sources ${ARG_FOLDERS})
@@ -37,6 +39,8 @@ function(kyth_target name)
     target_compile_options(${name} PRIVATE $<IF:$<BOOL:${ARG_HOT}>,${KYTH_OPTIMIZE_HOT},${KYTH_OPTIMIZE_COLD}>)
     if(ARG_PCH)
         target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+    elseif(ARG_PCH_OF)
+        target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_OF})
     endif()
 endfunction()
 
