@@ -34,16 +34,8 @@ protected:
         });
     }
 
-    // As the achievement that watches the counter reports it.
     int Counter(const TestAccount& account, const std::string& record_id) const {
-        const auto& achievements = servers_.Options.Offer.Achievements;
-        const auto index =
-            std::ranges::find(achievements, record_id, &StandIn::Catalog::Mission::Record) - achievements.begin();
-        const Kyth::JsonValue answer =
-            Testing::SocketApi(servers_.Settings(), account.Token).Ask("Mission.GetAchievement");
-        return Kyth::FromJsonValue<WebSocketMessageProtocol::GetAchievementResponse>(answer)
-            .data.list.at(index)
-            .rate_now;
+        return servers_.Counter(account, record_id);
     }
 
     static constexpr const char* kMatches = "record_049";

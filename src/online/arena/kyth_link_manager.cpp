@@ -27,7 +27,13 @@ void KythLinkManager::OnWake() {
     KythService::Instance().OnConnectChange.Add(this, [this](bool connected) { OnConnectChange(connected); });
 }
 
-void KythLinkManager::OnUpdate() { KythService::Instance().Service(); }
+void KythLinkManager::OnUpdate() {
+    KythService::Instance().Service();
+    if (alert_waiting_ && !Online::IsAlertOpen()) {
+        alert_waiting_ = false;
+        AlertLostConnection();
+    }
+}
 
 void KythLinkManager::OnDisable() {
     KythService::Instance().Disconnect();
@@ -66,6 +72,10 @@ std::string KythLinkManager::WithoutToken(const std::string& json) {
 
 void KythLinkManager::AlertLostConnection() {
     if (Scenes::ActiveName() != "Game") return;
+    if (Online::IsAlertOpen()) {
+        if (instance) instance->alert_waiting_ = true;
+        return;
+    }
     Online::Alert(UiText("Box_UI_03"), UiText("Warring_Message_06"),
                   [] { WindowUtils::OpenChangeLoading("Index", Online::LeaveScreenAndTestInfo); });
 }

@@ -26,7 +26,8 @@ public:
                                                        MessageProtocol::OperationToClient code);
     // An operation's JSON as it may be logged.
     static std::string WithoutToken(const std::string& json);
-    // In the battle scene, tells the player and leaves for the home screen.
+    // In the battle scene, tells the player and leaves for the home screen. Behind another alert, it waits its turn,
+    // since an alert is dropped while another is open: when the whole server dies, the API's alert comes first.
     static void AlertLostConnection();
 
 protected:
@@ -36,4 +37,6 @@ protected:
 
 private:
     void OnConnectChange(bool connected);
+
+    bool alert_waiting_ = false;
 };

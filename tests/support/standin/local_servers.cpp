@@ -73,4 +73,12 @@ void LocalServers::PassStages(const TestAccount& account, int count, int difficu
     }
 }
 
+int LocalServers::Counter(const TestAccount& account, const std::string& record_id) const {
+    const auto& achievements = Options.Offer.Achievements;
+    const auto index =
+        std::ranges::find(achievements, record_id, &StandIn::Catalog::Mission::Record) - achievements.begin();
+    const JsonValue answer = SocketApi(Settings(), account.Token).Ask("Mission.GetAchievement");
+    return FromJsonValue<WebSocketMessageProtocol::GetAchievementResponse>(answer).data.list.at(index).rate_now;
+}
+
 }  // namespace Testing

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "battle_client/player.h"
+#include "core/files.h"
+#include "data/api/server_settings.h"
+#include "standin/server_keys.h"
+#include "support/game/online_game.h"
+#include "support/game/pointer_player.h"
+#include "support/standin/arena_client.h"
+#include "support/standin/local_servers.h"
+#include "support/standin/loopback.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// One player: a profile of its own, steered by a script in a game process of its own.
+struct Client {
+    std::string Profile;
+    std::string Script;
+};
+
+struct Result {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// Runs the clients side by side, as two windows on one machine would, and waits for both.
+std::vector<Result> RunSideBySide(const std::filesystem::path& home, const std::vector<Client>& clients) {
+    const Testing::TempFolder folder;
+    const std::filesystem::path programs = Kyth::ResourceFolder().parent_path() / "bin";
+    std::string command;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const std::filesystem::path script = folder.Path() / fmt::format("{}.drive", i);
+        Kyth::ReplaceFile(script, clients[i].Script);
+        command += fmt::format(
+            "(KYTH_HOME='{}' '{}/kyth-drive' --profile {} --language en --seed {} '{}' >'{}/{}.out' 2>&1; "
+            "echo $? >'{}/{}.rc') & ",
+            home.string(), programs.string(), clients[i].Profile, i + 1, script.string(), folder.Path().string(), i,
+            folder.Path().string(), i);
+    }
+    command += "wait";
+    std::system(command.c_str());
+
+    std::vector<Result> results;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const auto code = Kyth::ReadFile(folder.Path() / fmt::format("{}.rc", i));
+        results.push_back(
+            {code ? std::stoi(*code) : -1, Kyth::ReadFile(folder.Path() / fmt::format("{}.out", i)).value_or("")});
+    }
+    return results;
+}
+
+// From the mode select to the home screen, signing in with the remember code on a first visit.
+std::string SignIn(const std::optional<std::string>& remember_code) {
+    std::string script = "tap Online\nclick Notice/Enter\n";
+    if (remember_code) {
+        script +=
+            "click Privacy/Agree\nclick Terms/Agree\nclick Consent/Confirm\nclick ByCode\n"
+            "click CodeEntry/Field\ntype \"" +
+            *remember_code + "\"\nclick CodeEntry/Confirm\n";
+    }
+    return script + "wait scene StartScene\nwait 2\ntap 0,0\nwait scene Index\n";
+}
+
+// Each player sees its own hand face up at the bottom, and the opponent's face down at the top.
+const std::string kMeet =
+    "click Arena\nclick FirstDeck/DeckChoice\nclick Confirmation/Frame/Accept\nwait scene Game\nclick Keep\n"
+    "expect BottomHand/card/Offset/Place/Turn/Side/Face\n"
+    "expect no TopHand/card/Offset/Place/Turn/Side/Face\n";
+// Leaving takes the player home, and tells the opponent, whom it also takes home.
+const std::string kLeave = "click Retreat\nclick Confirmation/Frame/Accept\nwait scene Index\n";
+const std::string kStay =
+    "wait \"Your opponent has left the battle.\"\nclick Alert/Frame/Accept\nwait scene Index\nexpect no Retreat\n";
+
+TEST(ArenaJourney, TwoPlayersMeetFromTheArenaButtonTwice) {
+    const Testing::TempFolder home;
+    Testing::LocalServers servers(home.Path());
+    const Testing::TestAccount first = servers.NewAccount();
+    const Testing::TestAccount second = servers.NewAccount();
+    servers.PassStages(first, 3);
+    servers.PassStages(second, 3);
+
+    // The first visit signs in with the remember code; the second finds the account stored. Each time another leaves.
+    for (const bool first_visit : {true, false}) {
+        const auto code = [&](const Testing::TestAccount& account) {
+            return first_visit ? std::optional(account.RememberCode) : std::nullopt;
+        };
+        const Client leaver{"first", SignIn(code(first)) + kMeet + (first_visit ? kLeave : kStay)};
+        const Client stayer{"second", SignIn(code(second)) + kMeet + (first_visit ? kStay : kLeave)};
+        // The driver fails on any fault too.
+        for (const Result& result : RunSideBySide(home.Path(), {leaver, stayer}))
+            EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    }
+}
+
+TEST(ArenaJourney, AMatchFromTheArenaButtonIsPlayedToItsEndAndCountedOnce) {
+    Testing::OnlineGame online;
+    online.Servers.PassStages(online.Account, 3);
+    const Testing::TestAccount rival = online.Servers.NewAccount();
+    Testing::DrivenGame& game = online.Start("Index");
+    for (const char* target : {"Arena", "FirstDeck/DeckChoice", "Confirmation/Frame/Accept"}) game.Click(target);
+    game.WaitForScreen("Game");
+
+    Testing::ArenaClient opponent(online.Home.Path(), 3);
+    opponent.Register(rival.Token);
+    Testing::PointerPlayer hand(game);
+    hand.WhileWaiting = [&] { opponent.Play(); };
+    const bool won = hand.PlayToTheEnd();
+    game.Expect(won ? "\"Victory\"" : "\"Defeat\"");
+    hand.Leave();
+    game.WaitForScreen("Index");
+
+    constexpr const char* kMatches = "record_049";
+    constexpr const char* kWins = "record_027";
+    ASSERT_TRUE(Testing::WaitUntil([&] { return online.Servers.Counter(rival, kMatches) == 1; }));
+    EXPECT_EQ(online.Servers.Counter(online.Account, kMatches), 1);
+    EXPECT_EQ(online.Servers.Counter(online.Account, kWins), won ? 1 : 0);
+    EXPECT_EQ(online.Servers.Counter(rival, kWins), won ? 0 : 1);
+}
+
+// Signed in, on the battle screen of the arena, with an opponent on the link if the link could be had.
+class ArenaMatch : public testing::Test {
+protected:
+    ArenaMatch() { online_.Servers.PassStages(online_.Account, 3); }
+
+    Testing::DrivenGame& Enter() {
+        Testing::DrivenGame& game = online_.Start("Index");
+        for (const char* target : {"Arena", "FirstDeck/DeckChoice", "Confirmation/Frame/Accept"}) game.Click(target);
+        game.WaitForScreen("Game");
+        return game;
+    }
+
+    void UseSettings(const std::function<void(ServerSettings&)>& change) {
+        ServerSettings settings = online_.Servers.Settings();
+        change(settings);
+        settings.Save(online_.Home.Path());
+    }
+
+    static constexpr const char* kLinkLost = "\"The connection to the battle server was lost.\"";
+
+    void ExpectLostAndHome(Testing::DrivenGame& game) {
+        game.WaitFor(kLinkLost);
+        game.Click("Alert/Frame/Accept");
+        game.WaitForScreen("Index");
+    }
+
+    Testing::OnlineGame online_;
+    const Testing::TestAccount rival_ = online_.Servers.NewAccount();
+};
+
+TEST_F(ArenaMatch, ARefusedConnectionShowsTheAlertAndLeadsHome) {
+    UseSettings([](ServerSettings& settings) { settings.GameServerIP = "127.0.0.254"; });
+    ExpectLostAndHome(Enter());
+}
+
+TEST_F(ArenaMatch, AWrongCertificateShowsTheAlertAndLeadsHome) {
+    const Testing::TempFolder elsewhere;
+    const StandIn::ServerKeys other_keys(elsewhere.Path(), online_.Servers.Address());
+    UseSettings([&](ServerSettings& settings) { settings.ArenaCertificate = other_keys.ArenaCertificateFile(); });
+    ExpectLostAndHome(Enter());
+}
+
+TEST_F(ArenaMatch, AKilledServerShowsTheAlertAndLeadsHome) {
+    Testing::DrivenGame& game = Enter();
+    Testing::ArenaClient opponent(online_.Home.Path(), 4);
+    opponent.Register(rival_.Token);
+    Testing::PointerPlayer hand(game);
+    hand.WhileWaiting = [&] { opponent.Play(); };
+    ASSERT_TRUE(hand.WaitForMove());
+    online_.Servers.Stop();
+    // The API's connection dies too, and its alert may come first: the player accepts whatever is asked.
+    game.WaitUntil(
+        [&] {
+            if (game.Sees(kLinkLost)) return true;
+            if (game.Sees("Alert/Frame/Accept")) game.Tap("Alert/Frame/Accept");
+            return false;
+        },
+        "the arena's alert");
+    ExpectLostAndHome(game);
+}
+
+TEST_F(ArenaMatch, TheTurnTimerEndsAnIdleTurn) {
+    Testing::DrivenGame& game = Enter();
+    Testing::ArenaClient opponent(online_.Home.Path(), 5);
+    opponent.Register(rival_.Token);
+    Testing::PointerPlayer hand(game);
+    hand.WhileWaiting = [&] { opponent.Play(); };
+    ASSERT_TRUE(hand.WaitForMove());
+
+    const auto is_my_turn = [] { return Testing::PointerPlayer::Local()->IsActivePlayer; };
+    game.Wait(50);
+    EXPECT_TRUE(is_my_turn());
+    game.WaitUntil([&] { return !is_my_turn(); }, "the end of the idle turn", 15);
+    EXPECT_TRUE(hand.WaitForMove()) << "the opponent's turn came and went";
+}
+
+}  // namespace
