@@ -7,6 +7,7 @@
 #include "shell/application/player_prefs_manager.h"
 #include "shell/game.h"
 #include "support/game/online_game.h"
+#include "support/game/pointer_player.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ protected:
         return MySingleton::Instance().user_id;
     }
 
+    // From the start scene, through each narration and conversation, by pointer alone.
+    void WinThePracticeStages() {
+        for (const char* stage : {"chapter0.1", "chapter0.2", "chapter0.3"}) {
+            SCOPED_TRACE(stage);
+            for (int taps = 0; taps < 1000 && !Scenes::IsLoaded("Game"); ++taps) game_->Tap("0,0");
+            game_->WaitForScreen("Game");
+            EXPECT_EQ(MySingleton::Instance().ChapterID(), stage);
+            Testing::PointerPlayer hand(*game_);
+            ASSERT_TRUE(hand.PlayToTheEnd());
+            hand.Leave();
+            game_->WaitUntil([] { return !Scenes::IsLoaded("Game"); }, "the end of the match");
+            Testing::WaitForAnswers(*game_);
+        }
+        EXPECT_TRUE(MySingleton::Instance().PractiseOver());
+    }
+
     Testing::OnlineGame online_;
     StandIn::Catalog& catalog_ = online_.Servers.Options.Offer;
     Testing::DrivenGame* game_ = nullptr;
@@ -63,9 +80,7 @@ TEST_F(Login, AGuestKeepsItsProgressOverRestartsAndOnAnotherProfile) {
     const std::string code = TextOf("Plate/Code");
     Click({"SignIn"});
     const std::string user = ReachStartScene();
-    for (const char* stage : {"chapter0.1", "chapter0.2", "chapter0.3"})
-        WebSocketBridge::SetPassChapterAsk({stage, 0, "story"});
-    Testing::WaitForAnswers(*game_);
+    WinThePracticeStages();
     for (const std::string& secret : {code, MySingleton::Instance().user_guid, MySingleton::Instance().user_token_id}) {
         EXPECT_FALSE(log.Contains(secret));
     }
