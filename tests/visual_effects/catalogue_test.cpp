@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/text.h"
-#include "support/game/driven_game.h"
 #include "shell/application/application_manager.h"
 #include "story/hints/area_description_ctrl.h"
+#include "support/game/driven_game.h"
 #include "support/rules/shipped_tables.h"
 #include "visual_effects/card_effect_utils.h"
 #include "visual_effects/catalogue/effect_classified_singleton.h"
@@ -146,8 +146,8 @@ TEST_F(CatalogueTest, OverlappingShakesEachReportOnce) {
 TEST_F(CatalogueTest, ASayingWithoutItsWordsIsPassedOverWithoutATap) {
     AppConfig().EffectWord.EffectWordList.clear();
     const Log::Capture log;
-    for (const auto& [name, expected] : {std::pair{"SayToAlbert", "h|"}, {"EnemySaid", "s|eh"},
-                                         {"SayToAssassinationHit2", "s|eh"}}) {
+    for (const auto& [name, expected] :
+         {std::pair{"SayToAlbert", "h|"}, {"EnemySaid", "s|eh"}, {"SayToAssassinationHit2", "s|eh"}}) {
         Calls = "";
         Catalogue::Instance().Classified(name, {-67, -98, 0}, {67, 169, 0}, Note('s'), Note('h'), Note('e'));
         Calls += '|';
