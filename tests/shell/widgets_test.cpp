@@ -62,6 +62,22 @@ protected:
     std::string heard;
 };
 
+TEST(TouchEffect, EachNewTouchShowsOnceFromTheFirstScreenOn) {
+    ShellGame game({.Scene = "ModeSelect"});
+    game.WaitForScreen("ModeSelect");
+    const auto shown = [] {
+        return std::ranges::count(Scenes::FindAll<ParticleSystem>(), "touch_effect",
+                                  [](const Ref<ParticleSystem>& particles) { return particles->Owner().Name; });
+    };
+    const auto before = shown();
+    game.Press({0, 100});
+    game.Step(10);
+    EXPECT_EQ(shown(), before + 1) << "a held finger shows the effect once";
+    game.Release();
+    game.Wait(2);
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(Widgets, TheListenerTellsTapsFromHoldsAndDrags) {
     const Ref<TTEventListener> listener = TTEventListener::Get(pad);
     Listen(listener->onClick, 'c');

@@ -133,7 +133,7 @@ TEST_F(Windows, TheCurtainCoversActsLoadsAndTakesThePointerUntilItIsGone) {
         game.Step();
     }
     EXPECT_THAT(ran, ElementsAre("covered"));
-    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("ModeSelect", "Next"));
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("ModeSelect", "TouchEffect", "Next"));
 }
 
 TEST_F(Windows, TheBlackSceneLeadsToTheLoginWithoutTheSharedWindows) {
@@ -142,7 +142,7 @@ TEST_F(Windows, TheBlackSceneLeadsToTheLoginWithoutTheSharedWindows) {
     WindowUtils::OpenTestInfo();
     WindowUtils::ChangeScreen("EmptyBlack", WindowUtils::Closing::Nothing);
     game.WaitForScreen("Loading");
-    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Loading"));
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("TouchEffect", "Loading")) << "touches still show";
 }
 
 TEST_F(Windows, TheTitleBarFollowsTheCurrencies) {

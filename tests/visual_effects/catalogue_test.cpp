@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/text.h"
+#include "shell/application/application_manager.h"
+#include "story/hints/area_description_ctrl.h"
 #include "support/game/driven_game.h"
 #include "support/rules/shipped_tables.h"
 #include "visual_effects/card_effect_utils.h"
@@ -139,6 +141,21 @@ TEST_F(CatalogueTest, OverlappingShakesEachReportOnce) {
     EXPECT_EQ(Calls, "s");
     Game.Wait(1);
     EXPECT_EQ(Calls, "she");
+}
+
+TEST_F(CatalogueTest, ASayingWithoutItsWordsIsPassedOverWithoutATap) {
+    AppConfig().EffectWord.EffectWordList.clear();
+    const Log::Capture log;
+    for (const auto& [name, expected] :
+         {std::pair{"SayToAlbert", "h|"}, {"EnemySaid", "s|eh"}, {"SayToAssassinationHit2", "s|eh"}}) {
+        Calls = "";
+        Catalogue::Instance().Classified(name, {-67, -98, 0}, {67, 169, 0}, Note('s'), Note('h'), Note('e'));
+        Calls += '|';
+        Game.Wait(2);
+        EXPECT_EQ(Calls, expected) << name;
+        EXPECT_FALSE(AreaDescriptionManager::Instance().AllObject->IsActive()) << name;
+    }
+    EXPECT_TRUE(log.Contains("no effect word EffectWord0004"));
 }
 
 TEST_F(CatalogueTest, ATypeWithoutAVariantStillReports) {

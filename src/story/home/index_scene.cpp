@@ -33,6 +33,12 @@ void ShowCurrentBackground(Graphic& background) {
 
 }  // namespace
 
+void ModeSelectControl::OnStart() {
+    Scenes::SetActive("ModeSelect");
+    // The first screen of all: touches show from here on, through the sign-in too, not only from the start scene.
+    WindowUtils::OpenTouchEffect();
+}
+
 void ModeSelectControl::OnOfflineModePressed() { WindowUtils::ChangeScreen("StartScene", Closing::Nothing); }
 void ModeSelectControl::OnOnlineModePressed() { WindowUtils::ChangeScreen("Loading", Closing::Nothing); }
 

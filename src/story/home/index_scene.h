@@ -11,7 +11,7 @@ public:
     void OnOnlineModePressed();
 
 protected:
-    void OnStart() override { Scenes::SetActive("ModeSelect"); }
+    void OnStart() override;
 
     ENGINE_MEMBERS(ModeSelectControl, Component, OnOfflineModePressed, OnOnlineModePressed)
 };
