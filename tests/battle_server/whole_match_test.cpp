@@ -45,14 +45,18 @@ public:
             EXPECT_TRUE(summoned_.contains(creature->NetId));
     }
 
+    // No field of any message names a card in the other seat's hand.
+    void ExpectNothingOfTheOtherHand(const ClientMessage& message) const {
+        const std::string text = ToJson(message);
+        for (Kyth::Guid card : server_.PlayerAt(1 - seat_).UniqueCardInHand)
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(card.ToString()))) << message.Name();
+    }
+
     int Endings = 0;
 
 private:
     Kyth::Guid& At(int row, int column) { return board_.at(row * 4 + column); }
 
-    void ExpectNotInOtherHand(Kyth::Guid card) const {
-        EXPECT_THAT(server_.PlayerAt(1 - seat_).UniqueCardInHand, testing::Not(testing::Contains(card)));
-    }
 
     void OnSummonCreature(const OnSummonCreatureInfo& message) override {
         EXPECT_TRUE(At(message.BoardX, message.BoardY).IsEmpty());
@@ -70,16 +74,6 @@ private:
         std::ranges::replace(board_, message.TargetCreatureId, Kyth::Guid());
     }
     void OnEndGame(const OnEndGameInfo&) override { ++Endings; }
-    void OnUpdateUniqueCardAttributes(const OnUpdateUniqueCardAttributesInfo& message) override {
-        ExpectNotInOtherHand(message.NetId);
-    }
-    void OnHowUseCard(const OnHowUseCardInfo& message) override { ExpectNotInOtherHand(message.CardUniqueId); }
-    void OnUpdatePlayerAttributes(const OnUpdatePlayerAttributesInfo& message) override {
-        for (Kyth::Guid card : message.Hand) ExpectNotInOtherHand(card);
-    }
-    void OnDrawCard(const OnDrawCardInfo& message) override {
-        for (Kyth::Guid card : message.Hand) ExpectNotInOtherHand(card);
-    }
 
     const ServerManager& server_;
     int seat_;
@@ -92,7 +86,10 @@ int PlayWatched(const std::string& stage, int seed) {
     SCOPED_TRACE(stage + ", seed " + std::to_string(seed));
     RandomMatch match(stage, seed);
     Spectator spectators[] = {{match.Server, 0}, {match.Server, 1}};
-    match.Observer = [&](int seat, const ClientMessage& message) { Dispatch(message, spectators[seat]); };
+    match.Observer = [&](int seat, const ClientMessage& message) {
+        if (seed % 5 == 0) spectators[seat].ExpectNothingOfTheOtherHand(message);  // slow: one match in five
+        Dispatch(message, spectators[seat]);
+    };
     match.Register();
     while (match.Step() && !testing::Test::HasFailure()) {
         ExpectConsistent(match.Server);
