@@ -116,6 +116,7 @@ TEST(ChosenDeck, IsFetchedWithTheTokenOrOfflineTakenFromTheBuiltInOnes) {
     online.Register(0, "ticket", true);
     ASSERT_THAT(online.Requests, SizeIs(1));
     EXPECT_EQ(online.Requests[0].Url, "http://api.test:7876/api/Card/GetMyDeck");
+    EXPECT_LE(online.Requests[0].Timeout, std::chrono::seconds(5)) << "the match stands still while it waits";
     EXPECT_EQ(BodyOf(online.Requests[0]), R"({"deck_id":"0","user_token_id":"ticket"})");
     EXPECT_EQ(online.Piles(0), "hand archer archer | deck archer | dead");
     EXPECT_THAT(online.Piles(1), StartsWith("hand grunt spark |"));

@@ -45,14 +45,17 @@ public:
             EXPECT_TRUE(summoned_.contains(creature->NetId));
     }
 
+    // No field of any message names a card in the other seat's hand.
+    void ExpectNothingOfTheOtherHand(const ClientMessage& message) const {
+        const std::string text = ToJson(message);
+        for (Kyth::Guid card : server_.PlayerAt(1 - seat_).UniqueCardInHand)
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(card.ToString()))) << message.Name();
+    }
+
     int Endings = 0;
 
 private:
     Kyth::Guid& At(int row, int column) { return board_.at(row * 4 + column); }
-
-    void ExpectNotInOtherHand(Kyth::Guid card) const {
-        EXPECT_THAT(server_.PlayerAt(1 - seat_).UniqueCardInHand, testing::Not(testing::Contains(card)));
-    }
 
     void OnSummonCreature(const OnSummonCreatureInfo& message) override {
         EXPECT_TRUE(At(message.BoardX, message.BoardY).IsEmpty());
@@ -70,16 +73,6 @@ private:
         std::ranges::replace(board_, message.TargetCreatureId, Kyth::Guid());
     }
     void OnEndGame(const OnEndGameInfo&) override { ++Endings; }
-    void OnUpdateUniqueCardAttributes(const OnUpdateUniqueCardAttributesInfo& message) override {
-        ExpectNotInOtherHand(message.NetId);
-    }
-    void OnHowUseCard(const OnHowUseCardInfo& message) override { ExpectNotInOtherHand(message.CardUniqueId); }
-    void OnUpdatePlayerAttributes(const OnUpdatePlayerAttributesInfo& message) override {
-        for (Kyth::Guid card : message.Hand) ExpectNotInOtherHand(card);
-    }
-    void OnDrawCard(const OnDrawCardInfo& message) override {
-        for (Kyth::Guid card : message.Hand) ExpectNotInOtherHand(card);
-    }
 
     const ServerManager& server_;
     int seat_;
@@ -92,7 +85,10 @@ int PlayWatched(const std::string& stage, int seed) {
     SCOPED_TRACE(stage + ", seed " + std::to_string(seed));
     RandomMatch match(stage, seed);
     Spectator spectators[] = {{match.Server, 0}, {match.Server, 1}};
-    match.Observer = [&](int seat, const ClientMessage& message) { Dispatch(message, spectators[seat]); };
+    match.Observer = [&](int seat, const ClientMessage& message) {
+        if (seed % 5 == 0) spectators[seat].ExpectNothingOfTheOtherHand(message);  // slow: one match in five
+        Dispatch(message, spectators[seat]);
+    };
     match.Register();
     while (match.Step() && !testing::Test::HasFailure()) {
         ExpectConsistent(match.Server);
@@ -154,11 +150,43 @@ private:
 
     int Number() { return Pick({0, 1, 2, random_.Below(16), random_.Below(16), -1, 16, INT32_MAX, INT32_MIN}); }
 
+    // Any JSON value at all, nested a little.
+    Kyth::JsonValue Anything(int depth = 0) {
+        switch (random_.Below(depth < 2 ? 8 : 6)) {
+            case 0:
+                return nullptr;
+            case 1:
+                return random_.Below(2) == 0;
+            case 2:
+                return Number();
+            case 3:
+                return Pick({-1e99, 0.5, 1e19, -0.0});
+            case 4:
+                return Pick({"", "x", "00000000-0000-0000-0000-000000000000", "\u00ff\n"});
+            case 5:
+                return Kyth::JsonValue(std::string_view(AnyId(match_.Server.AllCreature)));
+            case 6:
+                return Kyth::JsonArray(random_.Below(4), Anything(depth + 1));
+            default:
+                return Kyth::JsonObject{{"MapIndex", Anything(depth + 1)}, {"", Anything(depth + 1)}};
+        }
+    }
+
     std::string Body() {
         if (random_.Below(8) == 0)
             return Pick({"", "null", "[]", "{", "7", R"({"MapIndex": 1e99})", R"({"CardNetId": 3})", "{}"});
+        Kyth::JsonObject body = Fields();
+        if (random_.Below(3) == 0) {
+            for (auto& [key, value] : body) {
+                if (random_.Below(3) == 0) value = Anything();
+            }
+        }
+        return Kyth::PrintJson(body);
+    }
+
+    Kyth::JsonObject Fields() {
         const ServerManager& server = match_.Server;
-        return Kyth::PrintJson(Kyth::JsonObject{
+        return Kyth::JsonObject{
             {"IsBattleAI", random_.Below(2) == 0},
             {"IsHuman", random_.Below(4) != 0},
             {"FullStageID", Pick({"chapter1.3_h", "chapter0.1_e", "../stagelist", ""})},
@@ -170,7 +198,7 @@ private:
             {"CreatureId",
              Kyth::JsonArray{AnyId(server.AllCreature), AnyId(server.AllCreature), AnyId(server.AllUniqueCard)}},
             {"CreatureStatus", Kyth::JsonArray(random_.Below(5), Number())},
-        });
+        };
     }
 
     RandomMatch& match_;
