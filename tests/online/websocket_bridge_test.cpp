@@ -190,7 +190,8 @@ TEST_F(WebSocketApi, RequestsLostWithTheServerGoOutAfterOneAccept) {
 
     AcceptAlert();
     Settle();
-    EXPECT_THAT(notes_, testing::AllOf(testing::StartsWith("bought "), testing::EndsWith("passed")));
+    // The list may come with the start-up asks of the reconnection, which take up a waiting mission slot.
+    EXPECT_THAT(notes_, testing::AnyOf("bought listed passed", "listed bought passed"));
     EXPECT_EQ(Gold(), gold_after_one_purchase_);
     EXPECT_EQ(NextOrder(), 1);
     EXPECT_FALSE(Online::IsAlertOpen());
