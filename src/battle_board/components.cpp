@@ -9,6 +9,7 @@
 #include "battle_board/hud/game_over_manager.h"
 #include "battle_board/hud/game_ui_manager.h"
 #include "battle_board/hud/hero_skill_control.h"
+#include "battle_board/lobby/battle_scene.h"
 #include "battle_board/pieces/creature_card.h"
 #include "battle_board/stage/versus_intro.h"
 #include "engine/scene/register_components.h"
@@ -27,5 +28,6 @@ void RegisterBattleBoardComponents() {
     RegisterComponents<GameHistoryCtrl, GameHistoryManager, GameHistoryTest, HistoryCardPoint, HistoryCardPointControl,
                        HistoryCheckPoint>();
     RegisterComponents<GameOverGlow, GameOverManager, GameOverWord>();
+    RegisterComponents<BattleSceneControl, BattleSceneCtrl, BattleSceneUI>();
     RegisterComponents<GameBGCtrl, GetTransformPos, VSCanvasCtrl, VSMainCtrl, VSSceneControl, Window>();
 }

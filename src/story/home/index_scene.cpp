@@ -1,5 +1,6 @@
 #include "story/home/index_scene.h"
 
+#include "battle_board/lobby/battle_scene.h"
 #include "shell/game.h"
 
 using WindowUtils::Closing;
@@ -7,7 +8,6 @@ using WindowUtils::Closing;
 namespace {
 
 constexpr int kSubtitleSize = 16;
-constexpr int kArenaDifficulty = 3;
 constexpr float kBlinkSeconds = 0.5f;
 
 void StartButton(indexButton& button, std::string_view title_key, std::string text, bool warning) {
@@ -57,16 +57,7 @@ void IndexSceneControl::OnJourneyModePressed() {
     WindowUtils::ChangeScreen("ServerMap", Closing::TitleBar);
 }
 
-void IndexSceneControl::OnArenaModePressed() {
-    MySingleton& user = MySingleton::Instance();
-    user.GameMode = GameMode::Arena;
-    user.SetChapterDifficultyID(kArenaDifficulty);
-    user.SetChapterID("vs_stage");
-    const std::string stage_id = user.FullChapterID();
-    const KythCore::StageContent* stage = BattleConfig().StageCollection.Find(stage_id);
-    if (!stage) return Log::Fault("no stage \"{}\"", stage_id);
-    WindowUtils::ChangeScreen(stage->IsSelectDeck == 1 ? "SelectDeck" : "Game");
-}
+void IndexSceneControl::OnArenaModePressed() { EnterArena(); }
 
 void indexButton::StartIndexButton(std::string title, int title_size, std::string text, int text_size, bool warning,
                                    bool pressable) {
