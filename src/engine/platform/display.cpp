@@ -24,6 +24,9 @@ namespace {
 constexpr float kLongestStep = 0.1f;
 constexpr int kRoomForTitleBar = 56;
 
+// Made before main runs, so that the first frame's line tells how long a start takes.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
@@ -172,6 +175,7 @@ void Display::FollowRequests() {
 void Display::Run(World& world) {
     using Clock = std::chrono::steady_clock;
     auto last_frame = Clock::now(), due = last_frame;
+    bool first_frame = true;
     while (!Host().Quit) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         const auto now = Clock::now();
@@ -180,6 +184,11 @@ void Display::Run(World& world) {
         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
             Draw();
             SDL_GL_SwapWindow(window_);
+            if (std::exchange(first_frame, false)) {
+                const auto since_start =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - kProgramStart);
+                Kyth::Log::Info("the first frame is on screen {} ms after the start", since_start.count());
+            }
         }
         due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / std::max(Host().FrameRate, 1)), Clock::now());
         std::this_thread::sleep_until(due);
