@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "support/game/battle_game.h"
 #include "visual_effects/catalogue/effect_classified_singleton.h"
 
@@ -42,5 +45,32 @@ void BattleFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BattleFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole story match played by pointer, each frame updated and then drawn in software and finished. The time is the
+// match's; the counters give the frames' times in milliseconds.
+void MatchFramesDrawn(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Testing::BattleGame game("chapter1.1_e");
+        Engine::Display display(Engine::Display::Kind::Offscreen, {576, 1024});
+        std::vector<double> frames;
+        Clock::time_point start;
+        game.BeforeFrame = [&] { start = Clock::now(); };
+        game.AfterFrame = [&] {
+            display.Draw();
+            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        };
+        game.Hand.PlayToTheEnd();
+        game.BeforeFrame = game.AfterFrame = nullptr;
+
+        std::ranges::sort(frames);
+        const auto at = [&](double share) { return frames.at(static_cast<std::size_t>(share * (frames.size() - 1))); };
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["slowest_ms"] = frames.back();
+    }
+}
+BENCHMARK(MatchFramesDrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

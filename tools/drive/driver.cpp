@@ -48,7 +48,11 @@ float Number(const std::string& word) {
 }  // namespace
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_.Step(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        if (BeforeFrame) BeforeFrame();
+        world_.Step(kFrameSeconds);
+        if (AfterFrame) AfterFrame();
+    }
 }
 
 void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }

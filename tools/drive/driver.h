@@ -24,6 +24,9 @@ public:
 
     explicit Driver(Engine::World& world, std::uint64_t seed = 1) : world_(world), random_(seed) {}
 
+    // Around every step of the world, for a benchmark that draws and times each frame.
+    std::function<void()> BeforeFrame, AfterFrame;
+
     void Step(int frames = 1);
     void Wait(float seconds);
     // Gives up after that much game time, but not before a server on this machine has had time to answer.
