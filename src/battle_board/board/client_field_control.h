@@ -26,5 +26,5 @@ protected:
 private:
     DetailHold detail_;
 
-    ENGINE_MEMBERS(ClientFieldControl, Component, posTF)
+    ENGINE_MEMBERS(ClientFieldControl, Component, posTF, filedID)
 };
