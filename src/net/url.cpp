@@ -84,6 +84,19 @@ std::optional<std::string> FormField(std::string_view form, std::string_view nam
     return std::nullopt;
 }
 
+std::string ResolveAddress(std::string_view base, std::string_view reference) {
+    constexpr std::string_view kSchemeEnd = "://";
+    const bool has_scheme = reference.find(kSchemeEnd) < reference.find('/');
+    const std::size_t host = base.find(kSchemeEnd);
+    if (has_scheme || reference.empty() || host == std::string_view::npos) return std::string(reference);
+    const std::size_t path = std::min(base.find('/', host + kSchemeEnd.size()), base.size());
+    if (reference.starts_with('/')) return std::string(base.substr(0, path)).append(reference);
+    const std::size_t last = base.rfind('/');
+    const std::string_view folder =
+        last >= path && last != std::string_view::npos ? base.substr(0, last) : base.substr(0, path);
+    return std::string(folder).append("/").append(reference);
+}
+
 bool IsWebAddress(std::string_view url) {
     const bool printable = std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
     return printable && (HasScheme(url, "http://") || HasScheme(url, "https://"));

@@ -24,6 +24,10 @@ std::optional<std::string> PercentDecode(std::string_view text);
 // The decoded value of a field in a query string or a URL-encoded form ("a=1&b=2").
 std::optional<std::string> FormField(std::string_view form, std::string_view name);
 
+// Reads `reference` as a link found at `base`: an address with a scheme stands as it is, one that starts with "/" goes
+// to the host of `base`, and any other goes beside the last part of `base`'s path.
+std::string ResolveAddress(std::string_view base, std::string_view reference);
+
 // True for an http or https address without blanks or control characters.
 bool IsWebAddress(std::string_view url);
 

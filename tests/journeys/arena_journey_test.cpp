@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "battle_board/cards/card_main_data.h"
 #include "battle_client/player.h"
 #include "core/files.h"
 #include "data/api/server_settings.h"
+#include "shell/game.h"
 #include "standin/server_keys.h"
+#include "support/game/card_screens.h"
 #include "support/game/online_game.h"
 #include "support/game/pointer_player.h"
 #include "support/standin/arena_client.h"
@@ -179,6 +182,30 @@ TEST_F(ArenaMatch, AKilledServerShowsTheAlertAndLeadsHome) {
         },
         "the arena's alert");
     ExpectLostAndHome(game);
+}
+
+TEST_F(ArenaMatch, TheDeckChosenBeforeTheMatchIsDealt) {
+    Testing::DrivenGame& game = online_.Start("Index");
+    const auto& decks = AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list;
+    ASSERT_GE(decks.size(), 2u);
+    const JsonCollection::GetMyDeckClass chosen = decks[1];  // the first shares no card with it
+    game.Click("Arena");
+    game.WaitForScreen("SelectDeck");
+    Testing::ChooseDeck(game, chosen.deck_id);
+    game.WaitForScreen("Game");
+
+    Testing::ArenaClient opponent(online_.Home.Path(), 6);
+    opponent.Register(rival_.Token);
+    Testing::PointerPlayer hand(game);
+    hand.WhileWaiting = [&] { opponent.Play(); };
+    ASSERT_TRUE(hand.WaitForMove());
+    const auto& player = *Testing::PointerPlayer::Local();
+    ASSERT_FALSE(player.handCards.empty());
+    const auto cards = Testing::CardsOf(chosen);
+    for (const auto& card : player.handCards) EXPECT_TRUE(cards.contains(card->TheCard.Id)) << card->TheCard.Id;
+    const auto* hero = BattleConfig().HeroCollection.Find(chosen.hero_id);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(player.skillID, hero->SpSkillID);
 }
 
 TEST_F(ArenaMatch, TheTurnTimerEndsAnIdleTurn) {

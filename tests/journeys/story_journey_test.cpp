@@ -2,10 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "battle_board/cards/card_main_data.h"
+#include "battle_client/local_single_connect_singleton.h"
+#include "battle_server/server_manager.h"
+#include "data/api/websocket_messages.h"
 #include "shell/game.h"
 #include "story/map/server_picker.h"
+#include "story/missions/mission_rows.h"
+#include "support/game/card_screens.h"
 #include "support/game/online_game.h"
 #include "support/game/pointer_player.h"
+#include "support/standin/socket_api.h"
 
 using namespace Testing;
 
@@ -19,7 +26,9 @@ std::string TapUntil(DrivenGame& game, const std::vector<std::string>& scenes) {
         }
         game.Tap("0,0");
     }
-    throw std::runtime_error("none of the scenes came");
+    std::string loaded;
+    for (const auto& name : Scenes::LoadedNames()) loaded += name + " ";
+    throw std::runtime_error("none of the scenes came: " + loaded);
 }
 
 int NextOrderOnEasy() { return AppConfig().ServerChapterSection.chapter_section.easy.next_order; }
@@ -55,6 +64,69 @@ TEST(StoryJourney, TheThirdPracticeWinLeadsToTheMapWhoseFightOpensTheNextStage) 
     EXPECT_EQ(TapUntil(game, {"ServerMap"}), "ServerMap");
     WaitForAnswers(game);
     EXPECT_EQ(NextOrderOnEasy(), 4);
+}
+
+// The counts of every mission and achievement as the server holds them.
+int ServerCounts(const OnlineGame& online) {
+    SocketApi socket(online.Servers.Settings(), online.Account.Token);
+    int sum = 0;
+    for (const char* api : {"Mission.GetMission", "Mission.GetAchievement"}) {
+        const auto answer = Kyth::FromJsonValue<WebSocketMessageProtocol::GetMissionResponse>(socket.Ask(api));
+        for (const auto& mission : answer.data.list) sum += mission.rate_now;
+    }
+    return sum;
+}
+
+TEST(StoryJourney, TheDeckChosenForAStageIsDealtAndPlayingItRaisesTheMissions) {
+    OnlineGame online;
+    online.Servers.PassStages(online.Account, 7);  // the next is the last of chapter 1, where the player brings a deck
+    EXPECT_EQ(ServerCounts(online), 0);
+    DrivenGame& game = online.Start("StartScene");
+    ASSERT_EQ(TapUntil(game, {"Index"}), "Index");
+    game.Click("Modes/Story");
+    game.WaitForScreen("ServerMap");
+    game.Wait(3);
+    game.Click("Enter");
+    game.Wait(2);
+    game.Click("Fight");
+    game.WaitForScreen("SelectDeck");
+    EXPECT_EQ(MySingleton::Instance().FullChapterID(), "chapter1.5_e");
+    const auto& decks = AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list;
+    ASSERT_GE(decks.size(), 2u);
+    const JsonCollection::GetMyDeckClass chosen = decks[1];  // the first shares no card with it
+    ChooseDeck(game, chosen.deck_id);
+    ASSERT_EQ(TapUntil(game, {"Game"}), "Game");
+    EXPECT_EQ(MySingleton::Instance().UserSelectDeck, chosen.deck_id);
+
+    PointerPlayer hand(game);
+    ASSERT_TRUE(hand.WaitForMove());
+    const KythServer::ServerManager& server = *LocalSingleConnectSingleton::Instance().Server;
+    const auto& player = server.PlayerAt(PointerPlayer::Local()->playerIndex);
+    std::multiset<std::string> dealt(player.Deck.begin(), player.Deck.end());
+    for (const Kyth::Guid card : player.UniqueCardInHand) dealt.insert(server.GetUniqueCardInAllCard(card).CardId);
+    EXPECT_EQ(dealt, CardsOf(chosen));
+    EXPECT_EQ(player.ChooseHero, chosen.hero_id);
+    ASSERT_FALSE(PointerPlayer::Local()->handCards.empty());
+    for (const auto& card : PointerPlayer::Local()->handCards) EXPECT_TRUE(CardsOf(chosen).contains(card->TheCard.Id));
+
+    hand.PlayToTheEnd();
+    hand.Leave();
+    EXPECT_EQ(TapUntil(game, {"ServerMap"}), "ServerMap");
+    WaitForAnswers(game);
+    const int counts = ServerCounts(online);
+    EXPECT_GT(counts, 0);
+    game.Click("MissionTab");
+    game.WaitForScreen("Mission");
+    WaitForAnswers(game);
+    int shown = 0;
+    for (const auto& row : Scenes::FindAll<AchieveCtrl>())
+        shown += row->inData->IsActive() ? row->MissionData.rate_now : 0;
+    game.Click("AchievementsTab");
+    WaitForAnswers(game);
+    game.Wait(0.5f);
+    for (const auto& row : Scenes::FindAll<AchieveCtrl>())
+        shown += row->inData->IsActive() ? row->MissionData.rate_now : 0;
+    EXPECT_EQ(shown, counts);
 }
 
 }  // namespace

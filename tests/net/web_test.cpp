@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <list>
 
 #include "net/http_client.h"
@@ -152,6 +153,20 @@ TEST(Url, OnlyWebAddressesReachTheBrowser) {
     }
     Net::SetBrowser(nullptr);
     EXPECT_THAT(opened, ElementsAre("HTTPS://example.com/a?b=$(c)"));
+}
+
+TEST(Url, AddressesAreReadAsLinksFoundAtTheBase) {
+    const std::vector<std::array<const char*, 3>> cases{
+        {"http://127.0.1.2:7880/packs/", "/news/a.png", "http://127.0.1.2:7880/news/a.png"},
+        {"http://127.0.1.2:7880/packs/", "news/a.png", "http://127.0.1.2:7880/packs/news/a.png"},
+        {"http://127.0.1.2:7880/packs/list", "a.png", "http://127.0.1.2:7880/packs/a.png"},
+        {"http://127.0.1.2:7880", "a.png", "http://127.0.1.2:7880/a.png"},
+        {"http://127.0.1.2:7880", "/a.png", "http://127.0.1.2:7880/a.png"},
+        {"http://127.0.1.2:7880/packs/", "https://example.com/a.png", "https://example.com/a.png"},
+        {"packs/", "/a.png", "/a.png"},
+        {"http://127.0.1.2:7880/packs/", "", ""}};
+    for (const auto& [base, reference, expected] : cases)
+        EXPECT_EQ(Net::ResolveAddress(base, reference), expected) << base << " " << reference;
 }
 
 TEST(Url, FormFieldsDecodeOrAreRefused) {

@@ -47,7 +47,9 @@ Routine NewsCtrl::LoadPicture() {
     LoadingIcon->SetActive(true);
     LinkButton->SetActive(false);
 
-    Net::HttpTransfer transfer(Net::HttpRequest::Get(imageUrl));
+    // The news data may name its pictures by a path on the resource server, wherever that runs.
+    Net::HttpTransfer transfer(
+        Net::HttpRequest::Get(Net::ResolveAddress(MySingleton::Instance().AssetBundlePath, imageUrl)));
     co_await Until([&] { return transfer.IsDone(); });
     Net::HttpResponse& response = transfer.Response();
     const TexturePtr picture = response.Error.empty() ? Texture::FromImageFile(std::move(response.Body)) : nullptr;

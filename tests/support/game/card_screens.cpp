@@ -1,7 +1,9 @@
 #include "support/game/card_screens.h"
 
+#include "collection/decks/select_deck.h"
 #include "collection/editor/edit_card_piece.h"
 #include "collection/store/open_all_card_ctrl.h"
+#include "shell/game.h"
 
 namespace Testing {
 namespace {
@@ -54,6 +56,26 @@ void TapAndWait(DrivenGame& game, Ref<Object> object) {
 void ClickAndConfirm(DrivenGame& game, const std::string& button) {
     game.Click(button);
     game.Click("Confirmation/Frame/Accept");
+}
+
+void ChooseDeck(DrivenGame& game, const std::string& deck_id) {
+    game.WaitUntil([] { return !WindowUtils::IsChangingScreen(); }, "the deck choice");
+    game.Wait(kSettleSeconds);
+    for (const auto& tile : Scenes::FindAll<SelectDeckControl>()) {
+        if (tile->DeckID != deck_id) continue;
+        game.Tap(game.PointOf(tile->SelectDeckButton->Owner()));
+        game.Click("Confirmation/Frame/Accept");
+        return;
+    }
+    throw Drive::Failure("no tile shows the deck " + deck_id);
+}
+
+std::multiset<std::string> CardsOf(const JsonCollection::GetMyDeckClass& deck) {
+    std::multiset<std::string> cards;
+    for (const auto& entry : deck.deck_content) {
+        for (int copy = 0; copy < entry.card_count; ++copy) cards.insert(entry.id);
+    }
+    return cards;
 }
 
 Ids TurnAllCards(DrivenGame& game) {

@@ -2,10 +2,12 @@
 
 // Reads and handles the screens of the collection, the decks and the store as a player would.
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "collection/grid/edit_the_card.h"
+#include "data/client/server_answers.h"
 #include "support/game/driven_game.h"
 
 namespace Testing {
@@ -30,6 +32,11 @@ void Swipe(DrivenGame& game, Ref<Object> object, Vec2 direction);
 void TapAndWait(DrivenGame& game, Ref<Object> object);
 // Presses the button, and accepts the question that it asks.
 void ClickAndConfirm(DrivenGame& game, const std::string& button);
+
+// In "SelectDeck": presses the tile of that deck, and accepts the question.
+void ChooseDeck(DrivenGame& game, const std::string& deck_id);
+// The cards of a deck on the server, one entry a copy.
+std::multiset<std::string> CardsOf(const JsonCollection::GetMyDeckClass& deck);
 
 // Presses the four cards of the reveal, and gives their ids.
 Ids TurnAllCards(DrivenGame& game);
