@@ -78,6 +78,38 @@ TEST_F(PackLoadingTest, TablesAndAssetsComeFromThePacksAndASecondStartDownloadsN
     EXPECT_EQ(Online.Servers.PackDownloads(), downloads + 1) << "only the manifest";
 }
 
+TEST_F(PackLoadingTest, EachPhaseRunsOnceAndTheSinglePacksFollowTheIdLists) {
+    const Log::Capture log;
+    const auto starts = [&] {
+        return std::ranges::count(log.Texts(Log::Level::Info), "Start DownLoadJsonAssetBundle");
+    };
+    Testing::DrivenGame& game = Online.Launch("AssetBundleLoading");
+    MySingleton& user = MySingleton::Instance();
+    game.WaitUntil([&] { return user.IsJsonAssetBundleStartDownload; }, "the table pack");
+    user.DownloadJsonAssetBundle();
+    game.WaitForScreen("StartScene");
+    const int downloads = Online.Servers.PackDownloads();
+    user.DownloadJsonAssetBundle();
+    user.DownloadCombineResourceAssetBundle();
+    user.DownloadSingleResourceAssetBundle();
+    game.Wait(1);
+    EXPECT_EQ(starts(), 1);
+    EXPECT_EQ(Online.Servers.PackDownloads(), downloads);
+
+    // The packs come in the order of the fourteen lists, the music first.
+    std::vector<std::string> folders;
+    for (const auto& bundle : user.SingleResourceAssetBundle) {
+        const std::string& name = bundle->Pack->Name();
+        const std::string folder = name.substr(0, name.rfind('/') + 1);
+        if (folders.empty() || folders.back() != folder) folders.push_back(folder);
+    }
+    std::vector<std::string> expected;
+    for (const auto& kind : PackLayout::SingleResourceKinds(Assets::Paths::Instance()))
+        expected.push_back(kind.PackFolder);
+    EXPECT_EQ(folders, expected);
+    EXPECT_EQ(user.SingleResourceAssetBundle.size(), user.AssetBundleLoadDataCollection.AssetBundles.size() - 3);
+}
+
 TEST_F(PackLoadingTest, AStoryMatchIsPlayedOnThePacks) {
     Testing::DrivenGame& game = Online.Launch("AssetBundleLoading");
     game.WaitForScreen("StartScene");
