@@ -5,6 +5,7 @@
 #include "shell/application/asset_bundle.h"
 #include "shell/game.h"
 #include "support/game/online_game.h"
+#include "support/game/pointer_player.h"
 #include "visual_effects/catalogue/effect_classified_singleton.h"
 
 namespace {
@@ -75,6 +76,63 @@ TEST_F(PackLoadingTest, TablesAndAssetsComeFromThePacksAndASecondStartDownloadsN
     const int downloads = Online.Servers.PackDownloads();
     Online.Launch("AssetBundleLoading").WaitForScreen("StartScene");
     EXPECT_EQ(Online.Servers.PackDownloads(), downloads + 1) << "only the manifest";
+}
+
+TEST_F(PackLoadingTest, EachPhaseRunsOnceAndTheSinglePacksFollowTheIdLists) {
+    const Log::Capture log;
+    const auto starts = [&] {
+        return std::ranges::count(log.Texts(Log::Level::Info), "Start DownLoadJsonAssetBundle");
+    };
+    Testing::DrivenGame& game = Online.Launch("AssetBundleLoading");
+    MySingleton& user = MySingleton::Instance();
+    game.WaitUntil([&] { return user.IsJsonAssetBundleStartDownload; }, "the table pack");
+    user.DownloadJsonAssetBundle();
+    game.WaitForScreen("StartScene");
+    const int downloads = Online.Servers.PackDownloads();
+    user.DownloadJsonAssetBundle();
+    user.DownloadCombineResourceAssetBundle();
+    user.DownloadSingleResourceAssetBundle();
+    game.Wait(1);
+    EXPECT_EQ(starts(), 1);
+    EXPECT_EQ(Online.Servers.PackDownloads(), downloads);
+
+    // The packs come in the order of the fourteen lists, the music first.
+    std::vector<std::string> folders;
+    for (const auto& bundle : user.SingleResourceAssetBundle) {
+        const std::string& name = bundle->Pack->Name();
+        const std::string folder = name.substr(0, name.rfind('/') + 1);
+        if (folders.empty() || folders.back() != folder) folders.push_back(folder);
+    }
+    std::vector<std::string> expected;
+    for (const auto& kind : PackLayout::SingleResourceKinds(Assets::Paths::Instance()))
+        expected.push_back(kind.PackFolder);
+    EXPECT_EQ(folders, expected);
+    EXPECT_EQ(user.SingleResourceAssetBundle.size(), user.AssetBundleLoadDataCollection.AssetBundles.size() - 3);
+}
+
+TEST_F(PackLoadingTest, AStoryMatchIsPlayedOnThePacks) {
+    Testing::DrivenGame& game = Online.Launch("AssetBundleLoading");
+    game.WaitForScreen("StartScene");
+    const Log::Capture log;
+    for (const char* button : {"TouchArea", "Story", "Enter", "Fight", "FirstDeck/DeckChoice", "Accept"}) {
+        game.Click(button);
+    }
+    for (int taps = 0; taps < 1000 && !Scenes::IsLoaded("Game"); ++taps) game.Tap("0,0");
+    game.WaitForScreen("Game");
+    Testing::PointerPlayer hand(game);
+    hand.PlayToTheEnd();
+    hand.Leave();
+
+    EXPECT_TRUE(log.Contains("_assetbundleName: relationalfile/alleffect"));
+    EXPECT_TRUE(log.Contains("_assetbundleName: audio/sound/"));
+    EXPECT_FALSE(log.Contains("_assetbundleName not found"));
+    const Assets::Paths& paths = Assets::Paths::Instance();
+    EXPECT_NE(Assets::Sound.Load("sound_ui_smallbutton_click"),
+              Engine::BuiltInResources().Load<AudioClip>(paths.audioSoundPath + "sound_ui_smallbutton_click"));
+    const std::string effect = "simple_effect/shockwave/shockwave_fire";
+    EXPECT_NE(Assets::Effect.Load(effect), Engine::BuiltInResources().Load<Object>(paths.EffectPrefabPath + effect));
+    EXPECT_EQ(KythServer::KythGameManager::GameManager::Instance().Config->CardCollection.CardList.size(),
+              AppConfig().CardCollection.CardList.size());
 }
 
 TEST_F(PackLoadingTest, ACorruptPackStopsTheLoad) {

@@ -29,10 +29,15 @@ public:
 // The window "TestLink", for trying the API connection by hand.
 class TestLinkControl : public ClientCore::Window {
 public:
+    // Room for a typed message and for what the link says; the buttons use neither.
+    Ref<InputField> msg;
+    Ref<Text> console;
+
     void ConnectButton();
     void CloseButton();
     void SendButton();
     void OnBackButtonPress();
 
-    ENGINE_MEMBERS(TestLinkControl, ClientCore::Window, ConnectButton, CloseButton, SendButton, OnBackButtonPress)
+    ENGINE_MEMBERS(TestLinkControl, ClientCore::Window, msg, console, ConnectButton, CloseButton, SendButton,
+                   OnBackButtonPress)
 };
