@@ -112,6 +112,10 @@ TEST_F(WidgetsTest, TextWrapsShrinksAndMeasuresWhileHidden) {
     EXPECT_EQ(text->PreferredWidth(), 140);
     EXPECT_EQ(text->PreferredHeight(), 50);
     EXPECT_EQ(text->CaretPoint(4).y, text->CaretPoint(5).y) << "a full stop takes a character along to the next line";
+    text->SetText("一二三四ウィ");
+    EXPECT_EQ(text->CaretPoint(4).y, text->CaretPoint(5).y) << "a small kana takes the kana before it along";
+    text->SetText("一二三四ボー");
+    EXPECT_EQ(text->CaretPoint(4).y, text->CaretPoint(5).y) << "so does the long-vowel mark";
 
     text->SetText("<size=40>一<color=red>二</color></size>三 <i>\xFF");
     EXPECT_EQ(text->PlainText(), "一二三 <i>\uFFFD");

@@ -49,12 +49,21 @@ private:
     bool bold_ = false;
 };
 
+// Small kana and the long-vowel mark. The library lets them begin a line, which Japanese typesetting forbids.
+bool IsConditionalJapaneseStarter(char32_t code) {
+    constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return kSmallKana.find(code) != std::u32string_view::npos || (code >= 0x31F0 && code <= 0x31FF);
+}
+
 void MarkLineBreaks(std::vector<StyledCharacter>& characters) {
     std::vector<utf32_t> codes;
     for (const StyledCharacter& character : characters) codes.push_back(character.Code);
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
-    for (std::size_t i = 0; i < breaks.size(); ++i) characters[i].MayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK;
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        const bool keeps_next = i + 1 < codes.size() && IsConditionalJapaneseStarter(codes[i + 1]);
+        characters[i].MayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !keeps_next;
+    }
 }
 
 Typeface Emboldened(Typeface font) {
