@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
+#include <unistd.h>
+
+#include "shell/game.h"
 #include "support/game/battle_game.h"
 #include "visual_effects/catalogue/effect_classified_singleton.h"
 
@@ -72,5 +76,35 @@ void MatchFramesDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(MatchFramesDrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// Fifty story matches, one after another in one game, each played by pointer to its end and left. What the scenes
+// hold and the memory in use after the first and after the last should be alike.
+void FiftyMatches(benchmark::State& state) {
+    for (auto _ : state) {
+        Testing::BattleGame game("chapter1.1_e");
+        for (int match = 0; match < 50; ++match) {
+            game.WaitForScreen("Game");
+            game.Hand.PlayToTheEnd();
+            game.Hand.Leave();
+            game.WaitUntil([] { return Scenes::ActiveName() != "Game" && !WindowUtils::IsChangingScreen(); },
+                           "the screen after the match");
+            game.Wait(1);
+            const std::string when = match == 0 ? "first" : "last";
+            if (match == 0 || match == 49) {
+                state.counters["objects_after_" + when] = Testing::CountObjects();
+                state.counters["resident_MB_after_" + when] = ResidentMegabytes();
+            }
+            WindowUtils::ChangeScreen("Game");
+        }
+    }
+}
+BENCHMARK(FiftyMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
