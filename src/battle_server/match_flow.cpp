@@ -46,8 +46,9 @@ void ServerManager::ChooseFirstPlayer() {
 }
 
 void ServerManager::StartGame() {
-    GameStarted = true;
+    // A stage without its hints ends the start here, and the match has then not begun.
     hints_ = Config().LoadGameHint(StageContent.SetHint);
+    GameStarted = true;
     DebugManager::Log("伺服器準備通知該場遊戲玩家遊戲開始.");
     handlers().startGameHandler.OnStartGame();
     DebugManager::Log("伺服器 :遊戲準備完成，開始進入輪流回合");

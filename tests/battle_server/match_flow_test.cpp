@@ -373,6 +373,22 @@ TEST(MatchEnd, ADisconnectionFinishesTheMatchForGood) {
     EXPECT_THAT(BodyOf(duel.Requests[0]), testing::AllOf(HasSubstr(R"("one")"), HasSubstr("record_027")));
 }
 
+TEST(MatchEnd, AMatchThatNeverBeganPostsNothingWhenAPlayerLeaves) {
+    for (const bool has_hints : {true, false}) {
+        SCOPED_TRACE(has_hints ? "the other seat is still free" : "the stage lacks its hints");
+        Duel duel;
+        if (!has_hints) duel.Stage().SetHint = "missing";
+        duel.Register(0, "zero");
+        if (!has_hints) duel.Register(1, "one");
+        duel.Send(0, OnRegisterPlayerDisconnectInfo{});
+
+        EXPECT_FALSE(duel.Server.GameStarted);
+        EXPECT_FALSE(duel.Server.GameFinished);
+        EXPECT_THAT(duel.Requests, IsEmpty());
+        Kyth::Log::TakeFaults();
+    }
+}
+
 TEST(MatchEnd, APostRunsTheActionOfItsResult) {
     Duel duel;
     duel.Answers = {R"({"result": 1})", R"({"result": 0, "result_msg": "no"})", R"({"result": -1})",
