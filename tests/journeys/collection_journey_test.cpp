@@ -27,19 +27,6 @@ protected:
         game.WaitForScreen(screen);
     }
 
-    // Swipes up every card that the deck still takes, page after page.
-    static void FillDeck(DrivenGame& game) {
-        for (int page = 0; page < 10; ++page) {
-            for (const std::string& card_id : TileIds()) {
-                for (int copy = 0; copy < 2; ++copy) {
-                    if (RowIds().size() == 24) return;
-                    Swipe(game, TileOf(card_id)->Owner(), kUp);
-                }
-            }
-            Swipe(game, TileOf(TileIds().front())->Owner(), kLeft);
-        }
-    }
-
     static void DeleteFirstDeck(DrivenGame& game) {
         const std::size_t count = Decks().size();
         ClickAndConfirm(game, "Delete");

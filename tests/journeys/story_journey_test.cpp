@@ -18,19 +18,6 @@ using namespace Testing;
 
 namespace {
 
-// Taps through narration and conversations until one of the scenes is on screen.
-std::string TapUntil(DrivenGame& game, const std::vector<std::string>& scenes) {
-    for (int taps = 0; taps < 1000; ++taps) {
-        for (const std::string& scene : scenes) {
-            if (Scenes::IsLoaded(scene) && !WindowUtils::IsChangingScreen()) return scene;
-        }
-        game.Tap("0,0");
-    }
-    std::string loaded;
-    for (const auto& name : Scenes::LoadedNames()) loaded += name + " ";
-    throw std::runtime_error("none of the scenes came: " + loaded);
-}
-
 int NextOrderOnEasy() { return AppConfig().ServerChapterSection.chapter_section.easy.next_order; }
 
 TEST(StoryJourney, TheThirdPracticeWinLeadsToTheMapWhoseFightOpensTheNextStage) {

@@ -70,6 +70,18 @@ void ChooseDeck(DrivenGame& game, const std::string& deck_id) {
     throw Drive::Failure("no tile shows the deck " + deck_id);
 }
 
+void FillDeck(DrivenGame& game) {
+    for (int page = 0; page < 10; ++page) {
+        for (const std::string& card_id : TileIds()) {
+            for (int copy = 0; copy < 2; ++copy) {
+                if (RowIds().size() == 24) return;
+                Swipe(game, TileOf(card_id)->Owner(), kUp);
+            }
+        }
+        Swipe(game, TileOf(TileIds().front())->Owner(), kLeft);
+    }
+}
+
 std::multiset<std::string> CardsOf(const JsonCollection::GetMyDeckClass& deck) {
     std::multiset<std::string> cards;
     for (const auto& entry : deck.deck_content) {

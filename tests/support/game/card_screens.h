@@ -38,6 +38,9 @@ void ChooseDeck(DrivenGame& game, const std::string& deck_id);
 // The cards of a deck on the server, one entry a copy.
 std::multiset<std::string> CardsOf(const JsonCollection::GetMyDeckClass& deck);
 
+// In the editor: swipes up every card that the deck still takes, page after page, until it holds 24.
+void FillDeck(DrivenGame& game);
+
 // Presses the four cards of the reveal, and gives their ids.
 Ids TurnAllCards(DrivenGame& game);
 

@@ -1,5 +1,7 @@
 #include "support/game/driven_game.h"
 
+#include "shell/windows/window_utils.h"
+
 namespace Testing {
 
 GameOptions TestOptions(const TempFolder& home, std::string scene, std::string language) {
@@ -24,6 +26,18 @@ int CountObjects() {
     int count = 0;
     for (const Ref<Object>& root : Scenes::Roots()) root->ForEachInTree([&](Object&) { ++count; });
     return count;
+}
+
+std::string TapUntil(DrivenGame& game, const std::vector<std::string>& scenes) {
+    for (int taps = 0; taps < 1000; ++taps) {
+        for (const std::string& scene : scenes) {
+            if (Scenes::IsLoaded(scene) && !ClientCore::WindowUtils::IsChangingScreen()) return scene;
+        }
+        game.Tap("0,0");
+    }
+    std::string loaded;
+    for (const auto& name : Scenes::LoadedNames()) loaded += name + " ";
+    throw std::runtime_error("none of the scenes came: " + loaded);
 }
 
 }  // namespace Testing

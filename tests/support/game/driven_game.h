@@ -32,4 +32,7 @@ public:
 // How many objects all scenes hold.
 int CountObjects();
 
+// Taps through narration and conversations until one of the scenes is on screen, and gives it.
+std::string TapUntil(DrivenGame& game, const std::vector<std::string>& scenes);
+
 }  // namespace Testing
