@@ -160,7 +160,8 @@ void ServerManager::SendPlayerHowUseCardToClient(PlayerState& player) {
         context.ComputeAssignCardIndex = index;
         context.ComputeAssignPlayer = &player;
         const CardState& card = *context.ComputeAssignCard;
-        Required(card.CardAssign, "assignment script", card.OutTheCardType).Action(*this, context);
+        ScriptRuns.Enter(
+            [&] { Required(card.CardAssign, "assignment script", card.OutTheCardType).Action(*this, context); });
     }
 
     std::optional<KythCore::Skill> skill = Config().SkillCollection.GetTarget(player.Skill());
@@ -170,7 +171,7 @@ void ServerManager::SendPlayerHowUseCardToClient(PlayerState& player) {
     context.ComputeAssignSkill = &*skill;
     context.ComputeAssignPlayer = &player;
     const auto script = Config().CardAssignCollection.GetTarget(skill->OutTheCardID);
-    Required(script, "assignment script", skill->OutTheCardID).Action(*this, context);
+    ScriptRuns.Enter([&] { Required(script, "assignment script", skill->OutTheCardID).Action(*this, context); });
 }
 
 void ServerManager::HowUseCardResult(OnHowUseCardInfo message, ServerEffectCacheClass& context) {

@@ -11,6 +11,7 @@
 #include "battle_server/send_to_client_manager.h"
 #include "battle_server/server_environment.h"
 #include "battle_server/state/main_board.h"
+#include "effect_engine/script_nesting.h"
 
 namespace KythServer {
 
@@ -54,6 +55,7 @@ public:
     bool GameFinished = false;
     bool isStandAlone = false;                     // a story match
     std::unique_ptr<AIConnectSingleton> Computer;  // null when two humans play
+    ServerEffectParser::ScriptNesting ScriptRuns;  // triggers and assignment runs, however they nest
 
     const KythGameManager::GameConfiguration& Config() const { return *Environment.Config; }
 

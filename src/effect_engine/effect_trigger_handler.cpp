@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle_server/nesting.h"
 #include "battle_server/server_manager.h"
 #include "effect_engine/run_context.h"
 
@@ -11,12 +10,6 @@ namespace {
 
 using namespace Core;
 using Owner = ServerEffectCacheClass::Owner;
-
-constexpr int kMaxTriggerDepth = 64;
-
-// Not a std::exception, so that it passes the dispatchers on its way out. Were each of them to go on, a script that
-// raises its trigger twice would take 2^64 steps to stop.
-struct RunawayTriggers {};
 
 // Whose scripts a trigger runs.
 enum class Audience {
@@ -163,20 +156,15 @@ namespace KythServer::Handler {
 using namespace ServerEffectParser;
 
 void EffectTriggerHandler::OnEffectTrigger(std::string_view name, const TriggerArguments& arguments) {
-    const NestingLevel level(depth_);
-    if (depth_ > kMaxTriggerDepth) throw RunawayTriggers();
     DebugManager::Guard(name, "OnEffectTrigger", [&] {
-        const auto trigger = std::ranges::find(kTriggers, name, &Trigger::Name);
-        if (trigger == std::end(kTriggers)) {
-            DebugManager::LogMissingMethod(name);
-            throw std::invalid_argument("there is no such trigger");
-        }
-        try {
+        server.ScriptRuns.Enter([&] {
+            const auto trigger = std::ranges::find(kTriggers, name, &Trigger::Name);
+            if (trigger == std::end(kTriggers)) {
+                DebugManager::LogMissingMethod(name);
+                throw std::invalid_argument("there is no such trigger");
+            }
             Raising(server, *trigger, arguments).Run();
-        } catch (const RunawayTriggers&) {
-            if (depth_ > 1) throw;
-            throw std::runtime_error("scripts trigger each other without end");
-        }
+        });
     });
 }
 

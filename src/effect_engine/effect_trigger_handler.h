@@ -31,12 +31,9 @@ class EffectTriggerHandler : public ServerHandler {
 public:
     using ServerHandler::ServerHandler;
 
-    // A failure is logged and skips the rest of this trigger. Scripts that raise each other's triggers without end are
-    // stopped all the way out to the first trigger.
+    // A failure is logged and skips the rest of this trigger. Scripts that run each other without end are stopped all
+    // the way out to the first of them (ServerManager::ScriptRuns).
     void OnEffectTrigger(std::string_view name, const ServerEffectParser::TriggerArguments& arguments);
-
-private:
-    int depth_ = 0;
 };
 
 }  // namespace KythServer::Handler

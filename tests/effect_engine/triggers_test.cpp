@@ -220,6 +220,17 @@ TEST_F(Triggers, ScriptsThatTriggerEachOtherWithoutEndAreStoppedAndTheMatchGoesO
     duel.Play(0, "grunt", 12);
     EXPECT_THAT(Kyth::Log::TakeFaults(), ElementsAre(testing::HasSubstr("without end")));
     EXPECT_EQ(duel.Take(0).back(), "OnPlayCardToClient");
+
+    // A draw in an assignment script works out the assignments again, which draw again.
+    std::vector<CardAssignClass>& assignments = duel.Config->CardAssignCollection.AssignList;
+    const std::vector<CardAssignClass> kept = assignments;
+    for (CardAssignClass& assignment : assignments)
+        assignment.StartNode = duel.Nodes({{"DrawCard", R"([[0], 0, ""])"}});
+    duel.Play(0, "spark", 0);
+    EXPECT_THAT(Kyth::Log::TakeFaults(), ElementsAre(testing::HasSubstr("without end")));
+    assignments = kept;
+    duel.EndTurn(0);
+    EXPECT_EQ(duel.Server.CurrentPlayer, &duel.Player(1));
 }
 
 }  // namespace
