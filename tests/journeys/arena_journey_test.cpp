@@ -141,6 +141,16 @@ protected:
         settings.Save(online_.Home.Path());
     }
 
+    // With an opponent on the link, until the player may move.
+    Testing::PointerPlayer& Meet(Testing::DrivenGame& game, std::uint64_t seed) {
+        Testing::ArenaClient& opponent = opponent_.emplace(online_.Home.Path(), seed);
+        opponent.Register(rival_.Token);
+        Testing::PointerPlayer& hand = hand_.emplace(game);
+        hand.WhileWaiting = [&opponent] { opponent.Play(); };
+        EXPECT_TRUE(hand.WaitForMove());
+        return hand;
+    }
+
     static constexpr const char* kLinkLost = "\"The connection to the battle server was lost.\"";
 
     void ExpectLostAndHome(Testing::DrivenGame& game) {
@@ -151,6 +161,8 @@ protected:
 
     Testing::OnlineGame online_;
     const Testing::TestAccount rival_ = online_.Servers.NewAccount();
+    std::optional<Testing::ArenaClient> opponent_;
+    std::optional<Testing::PointerPlayer> hand_;
 };
 
 TEST_F(ArenaMatch, ARefusedConnectionShowsTheAlertAndLeadsHome) {
@@ -167,11 +179,7 @@ TEST_F(ArenaMatch, AWrongCertificateShowsTheAlertAndLeadsHome) {
 
 TEST_F(ArenaMatch, AKilledServerShowsTheAlertAndLeadsHome) {
     Testing::DrivenGame& game = Enter();
-    Testing::ArenaClient opponent(online_.Home.Path(), 4);
-    opponent.Register(rival_.Token);
-    Testing::PointerPlayer hand(game);
-    hand.WhileWaiting = [&] { opponent.Play(); };
-    ASSERT_TRUE(hand.WaitForMove());
+    Meet(game, 4);
     online_.Servers.Stop();
     // The API's connection dies too, and its alert may come first: the player accepts whatever is asked.
     game.WaitUntil(
@@ -193,12 +201,7 @@ TEST_F(ArenaMatch, TheDeckChosenBeforeTheMatchIsDealt) {
     game.WaitForScreen("SelectDeck");
     Testing::ChooseDeck(game, chosen.deck_id);
     game.WaitForScreen("Game");
-
-    Testing::ArenaClient opponent(online_.Home.Path(), 6);
-    opponent.Register(rival_.Token);
-    Testing::PointerPlayer hand(game);
-    hand.WhileWaiting = [&] { opponent.Play(); };
-    ASSERT_TRUE(hand.WaitForMove());
+    Meet(game, 6);
     const auto& player = *Testing::PointerPlayer::Local();
     ASSERT_FALSE(player.handCards.empty());
     const auto cards = Testing::CardsOf(chosen);
@@ -210,11 +213,7 @@ TEST_F(ArenaMatch, TheDeckChosenBeforeTheMatchIsDealt) {
 
 TEST_F(ArenaMatch, TheTurnTimerEndsAnIdleTurn) {
     Testing::DrivenGame& game = Enter();
-    Testing::ArenaClient opponent(online_.Home.Path(), 5);
-    opponent.Register(rival_.Token);
-    Testing::PointerPlayer hand(game);
-    hand.WhileWaiting = [&] { opponent.Play(); };
-    ASSERT_TRUE(hand.WaitForMove());
+    Testing::PointerPlayer& hand = Meet(game, 5);
 
     const auto is_my_turn = [] { return Testing::PointerPlayer::Local()->IsActivePlayer; };
     game.Wait(50);
