@@ -2,6 +2,7 @@
 #include "shaders/colour"
 
 uniform sampler2D _CardPic, _CardOut, _Gems, _RangeMark;
+uniform sampler2D _Crest;                  // the gilding that a five-star card wears over its frame
 uniform float _Level;                      // the rarity, as one of 0, 0.13, 0.22, 0.33, 0.44 and 0.59
 uniform float _SwitchUPDown;               // 1 for a ranged creature
 uniform float _SwitchUPDown2;              // 1 on the lower half, which carries the range mark instead of the gems
@@ -41,6 +42,7 @@ vec4 RangeMark(vec2 place) {
 vec4 Shade() {
     vec2 place = vec2(vUv.x * 200.0 - 100.0, (1.0 - vUv.y) * 290.0);
     vec4 frame = Sample(_CardOut, vUv) * vec4(mix(vec3(1.0), _ColorA.rgb, 0.12), 1.0);
+    frame = Over(Sample(_Crest, vUv) * step(0.5, _FiveStar), frame);
     vec4 mark = _SwitchUPDown2 > 0.5 ? RangeMark(place) : Gems(place);
     vec4 face = Over(Tinted(mark, _ColorC), Over(frame, Picture(place)));
     face.rgb = (face.rgb + Gleam() * _FiveStar * face.a * _Black) * _AllBlack;

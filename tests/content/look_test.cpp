@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/application/assets.h"
 #include "support/game/driven_game.h"
 
 namespace {
@@ -42,54 +43,77 @@ TEST_F(Look, EveryPrefabMaterialAndSkeletonLoads) {
     }
 }
 
+using Settings = std::vector<std::pair<const char*, Material::Value>>;
+
+// What the game writes on a card face and on a piece's picture. A five-star card or piece swaps in a material of
+// its own, so each list is tried on a plain and on a five-star one.
+Settings CardSettings(const TexturePtr& picture, Color blue) {
+    return {{"_CardPic", picture}, {"_Level", 0.13f},    {"_Level", 0.22f},      {"_Level", 0.33f},
+            {"_Level", 0.44f},     {"_Level", 0.59f},    {"_ColorA", blue},      {"_ColorB", blue},
+            {"_ColorC", blue},     {"_Black", 0.5f},     {"_saturationA", 0.5f}, {"_saturationB", 0.0f},
+            {"_AllBlack", 0.7f},   {"_HideAlpha", 0.3f}, {"_HideColor", blue},   {"_Alpha", 0.5f},
+            {"_CardOut", picture}};
+}
+
+Settings PieceSettings(const TexturePtr& picture, Color blue) {
+    return {{"_MainTexture", picture}, {"_saturationA", 0.5f}, {"_saturationB", 0.0f},
+            {"_Color", blue},          {"_SetColor", blue},    {"_Alpha", 0.5f}};
+}
+
 TEST_F(Look, EveryMaterialPropertyThatTheGameSetsChangesThePicture) {
     const Color blue{0, 0, 1, 1};
     const TexturePtr picture = BuiltInResources().Require<Texture>("art/card/back");
     const struct {
         const char* Object;
-        std::vector<std::pair<const char*, Material::Value>> Settings;
+        Settings Written;
     } cases[] = {
-        {"Creature/AllCard/MonsterUp",
-         {{"_CardPic", picture},
-          {"_Level", 0.13f},
-          {"_Level", 0.22f},
-          {"_Level", 0.33f},
-          {"_Level", 0.44f},
-          {"_Level", 0.59f},
-          {"_ColorA", blue},
-          {"_ColorB", blue},
-          {"_ColorC", blue},
-          {"_Black", 0.5f},
-          {"_saturationA", 0.5f},
-          {"_saturationB", 0.0f},
-          {"_AllBlack", 0.7f},
-          {"_HideAlpha", 0.3f},
-          {"_HideColor", blue},
-          {"_Alpha", 0.5f},
-          {"_CardOut", picture}}},
+        {"Creature/AllCard/MonsterUp", CardSettings(picture, blue)},
+        {"Spell/AllCard/MonsterUp", CardSettings(picture, blue)},
         {"Creature/AllCard/MonsterDown", {{"_SwitchUPDown", 1.0f}, {"_SwitchUPDown2", 0.0f}}},
-        {"Piece/Picture",
-         {{"_MainTexture", picture},
-          {"_saturationA", 0.5f},
-          {"_saturationB", 0.0f},
-          {"_Color", blue},
-          {"_SetColor", blue},
-          {"_Alpha", 0.5f}}},
+        {"Piece/Picture", PieceSettings(picture, blue)},
+        {"EnemyPiece/Picture", PieceSettings(picture, blue)},
         {"Piece/Glow", {{"_InColor", blue}, {"_OutColor", blue}}},
         {"Idle/CharacterPos/CharacterScale/Skeleton", {{"_saturation", 1.0f}, {"_Color", blue}}},
         {"Portrait", {{"_Saturation", 0.0f}}},
         {"Ground", {{"_Visible", 0.5f}}},
     };
     Screenshot before = game.Capture();
-    for (const auto& [object, settings] : cases) {
+    for (const auto& [object, written] : cases) {
         const MaterialPtr material = Scenes::Find(object)->Get<Graphic>()->OwnMaterial();
-        for (const auto& [name, value] : settings) {
+        for (const auto& [name, value] : written) {
             if (const float* number = std::get_if<float>(&value)) material->SetFloat(name, *number);
             if (const Color* color = std::get_if<Color>(&value)) material->SetColor(name, *color);
             if (const TexturePtr* texture = std::get_if<TexturePtr>(&value)) material->SetTexture(name, *texture);
             const Screenshot after = game.Capture();
             EXPECT_GT(Difference(before, after), 20) << name << " of " << object;
             before = after;
+        }
+    }
+}
+
+// The face and piece materials that the game swaps in carry every property it writes, so none falls back unset.
+TEST_F(Look, EveryCardAndPieceMaterialCarriesEveryPropertyTheGameWrites) {
+    const Assets::Paths& paths = Assets::Paths::Instance();
+    const struct {
+        std::vector<std::string> Materials;
+        Settings Written;
+    } kinds[] = {
+        {{"materials/card", paths.CardFiveStarCardMatPath}, CardSettings({}, {})},
+        {{"materials/piece", paths.CardFiveStarPieceMatPath}, PieceSettings({}, {})},
+    };
+    for (const auto& [materials, written] : kinds) {
+        std::vector<std::string> found;
+        for (const std::string& path : materials) {
+            const fs::path folder = Kyth::ResourceFolder() / path;
+            if (!fs::is_directory(folder)) found.push_back(path);
+            if (!fs::is_directory(folder)) continue;
+            for (const auto& entry : fs::directory_iterator(folder))
+                found.push_back(path + entry.path().stem().string());
+        }
+        EXPECT_GT(found.size(), 10u);
+        for (const std::string& path : found) {
+            const MaterialPtr material = BuiltInResources().Require<Material>(path);
+            for (const auto& [name, value] : written) EXPECT_TRUE(material->Has(name)) << name << " in " << path;
         }
     }
 }
