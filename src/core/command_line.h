@@ -19,7 +19,8 @@ inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
         const std::vector<std::string> stray = app.remaining();
         const bool stray_first = dynamic_cast<const CLI::RequiredError*>(&error) && !stray.empty();
         std::cerr << app.get_name() << ": "
-                  << (stray_first ? "the option " + stray.front() + " is not known" : std::string(error.what())) << '\n';
+                  << (stray_first ? "the option " + stray.front() + " is not known" : std::string(error.what()))
+                  << '\n';
         return 2;
     }
 }
