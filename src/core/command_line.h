@@ -15,7 +15,12 @@ inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        // A stray option explains a missing argument better than the missing argument does.
+        const std::vector<std::string> stray = app.remaining();
+        const bool stray_first = dynamic_cast<const CLI::RequiredError*>(&error) && !stray.empty();
+        std::cerr << app.get_name() << ": "
+                  << (stray_first ? "the option " + stray.front() + " is not known" : std::string(error.what()))
+                  << '\n';
         return 2;
     }
 }

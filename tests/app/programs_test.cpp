@@ -33,10 +33,14 @@ TEST(Programs, TheRealGameStartsAndQuitsCleanly) {
 
 TEST(Programs, ABadOptionGivesOneLine) {
     for (const char* command : {"./kyth --size 5", "./kyth --profile ../x", "./kyth --language xx", "./kyth-drive",
-                                "./kyth-drive --scene Nowhere -", "./kyth-standin --what", "./kyth-bench --what"}) {
+                                "./kyth-drive --scene Nowhere -", "./kyth-drive --what", "./kyth-packs --what",
+                                "./kyth-content --what", "./kyth-standin --what", "./kyth-bench --what"}) {
         const Outcome outcome = RunCommand(command);
         EXPECT_NE(outcome.ExitCode, 0) << command;
         EXPECT_EQ(std::ranges::count(outcome.Output, '\n'), 1) << command << ": " << outcome.Output;
+        if (std::string_view(command).ends_with("--what")) {
+            EXPECT_THAT(outcome.Output, testing::HasSubstr("--what"));
+        }
     }
 }
 

@@ -24,7 +24,13 @@ int main(int argc, char** argv) {
         std::cout << kUsage << "\nBuilds pictures, sounds and tables from SOURCE into the folder OUTPUT.\n";
         return 0;
     }
-    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            std::cerr << "kyth-content: the option " << argv[i] << " is not known; " << kUsage << "\n";
+            return 2;
+        }
+    }
+    if (argc != 3) {
         std::cerr << kUsage << "\n";
         return 2;
     }

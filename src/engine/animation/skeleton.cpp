@@ -80,6 +80,8 @@ std::shared_ptr<Skeleton> Skeleton::Decode(const AssetFile& file) {
                 const BonePose value{key.Move, key.Turn, key.Scale, key.Alpha.value_or(bones[index].Alpha)};
                 animation.KeysByBone[index].push_back({key.Time, value});
             }
+            // Hand-edited files list keys in any order; finding the pair about a time needs them sorted.
+            std::ranges::stable_sort(animation.KeysByBone[index], {}, &Key::Time);
         }
     }
     return skeleton;
