@@ -24,4 +24,20 @@ TEST_F(SkeletonTest, KeysInAnyOrderEaseBetweenTheirNeighbours) {
     EXPECT_EQ(pose[1].Alpha, 0.5f) << "a key without an opacity keeps the bone's own";
 }
 
+TEST_F(SkeletonTest, ASkinReplacesOnlyThePicturesItNames) {
+    Files["rig.skeleton"] = R"({"Bones": [{"Name": "body", "Picture": "art/ui/ring"},
+                                          {"Name": "head", "Parent": "body", "Picture": "art/ui/icon_gold", "Order": 1}],
+        "Skins": {"winter": {"head": "art/ui/icon_diamond"}}})";
+    const auto rig = Engine::BuiltInResources().Require<Skeleton>("rig");
+    const auto pictures = [&](std::string_view skin) {
+        std::vector<Engine::TexturePtr> shown;
+        for (const Skeleton::Piece& piece : rig->Arrange(rig->RestPose(), skin)) shown.push_back(piece.Picture);
+        return shown;
+    };
+    const auto load = [](const char* path) { return Engine::BuiltInResources().Require<Engine::Texture>(path); };
+    EXPECT_EQ(pictures(""), (std::vector{load("art/ui/ring"), load("art/ui/icon_gold")}));
+    EXPECT_EQ(pictures("winter"), (std::vector{load("art/ui/ring"), load("art/ui/icon_diamond")}));
+    EXPECT_EQ(pictures("summer"), pictures("")) << "an unknown skin shows the bones' own pictures";
+}
+
 }  // namespace
