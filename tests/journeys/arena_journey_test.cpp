@@ -64,7 +64,11 @@ std::string SignIn(const std::optional<std::string>& remember_code) {
             "click CodeEntry/Field\ntype \"" +
             *remember_code + "\"\nclick CodeEntry/Confirm\n";
     }
-    return script + "wait scene StartScene\nwait 2\ntap 0,0\nwait scene Index\n";
+    // The start scene takes its first tap only once the server has told the progress, which a slow machine may not have
+    // heard yet: a few taps make sure, and those after the first land harmlessly at home.
+    script += "wait scene StartScene\n";
+    for (int tap = 0; tap < 8; ++tap) script += "wait 1\ntap 0,0\n";
+    return script + "wait scene Index\n";
 }
 
 // Each player sees its own hand face up at the bottom, and the opponent's face down at the top.
