@@ -254,3 +254,18 @@ TEST(BattleBench, EveryButtonPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Top and Bottom forms are the side's own function under the battle's names.
+TEST_F(BattleBoard, TheNamedSideFormsAreTheSidesOwn) {
+    Hand.WaitForMove();
+    GameUIManager& hud = *GameUIManager::Instance;
+    EXPECT_EQ(hud.GetDeckPosTop(), hud.GetDeckPos(Side::Top));
+    EXPECT_EQ(hud.GetHeroPosBottom(), hud.GetHeroPos(Side::Bottom));
+    EXPECT_NE(hud.GetManaPosTop(), hud.GetManaPosBottom());
+    hud.SetLifeTop(7);
+    EXPECT_EQ(hud.PlayerBoxTop->LifeText->GetText(), "7");
+}
+
+}  // namespace

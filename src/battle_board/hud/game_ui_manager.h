@@ -58,6 +58,30 @@ public:
     void SetDeadCards(Side side, int count) { Panel(side).SetNumCardsDeadText(count); }
     void SetCountDownText(Side side, float lineScale) { Panel(side).SetCountDownText(lineScale); }
 
+    KYTH_SIDE_SUFFIXES(GetHeroPos)
+    KYTH_SIDE_SUFFIXES(GetHeroSkillPos)
+    KYTH_SIDE_SUFFIXES(GetHeroLifePos)
+    KYTH_SIDE_SUFFIXES(GetCardEffectStartPos)
+    KYTH_SIDE_SUFFIXES(GetHeroEffectStartPos)
+    KYTH_SIDE_SUFFIXES(GetManaPos)
+    KYTH_SIDE_SUFFIXES(GetDeadPos)
+    KYTH_SIDE_SUFFIXES(GetDeckPos)
+    KYTH_SIDE_SUFFIXES(GetOutCardPos)
+    KYTH_SIDE_SUFFIXES(SetHeroIdleStatus)
+    KYTH_SIDE_SUFFIXES(SetIdleAction)
+    KYTH_SIDE_SUFFIXES(SetAttackAction)
+    KYTH_SIDE_SUFFIXES(SetBeAttackAction)
+    KYTH_SIDE_SUFFIXES(SetStopAction)
+    KYTH_SIDE_SUFFIXES(SetGameOverAction)
+    KYTH_SIDE_SUFFIXES(SetLifeMax)
+    KYTH_SIDE_SUFFIXES(SetLife)
+    KYTH_SIDE_SUFFIXES(SetManaMax)
+    KYTH_SIDE_SUFFIXES(SetMana)
+    KYTH_SIDE_SUFFIXES(SetSkillMana)
+    KYTH_SIDE_SUFFIXES(SetDeckCards)
+    KYTH_SIDE_SUFFIXES(SetDeadCards)
+    KYTH_SIDE_SUFFIXES(SetCountDownText)
+
     // The button glows when neither a card nor the skill is left to play.
     void SetEndTurnButtonBottom(bool enabled, int cardLight, bool skillLight) {
         PlayerBoxBottom->SetEndTurnButtonEnabled(enabled, cardLight <= 0 && !skillLight);

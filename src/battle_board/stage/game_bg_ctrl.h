@@ -31,6 +31,8 @@ public:
 
     void StartCharacter(Side side, const std::string& hero_id);
     void StartBG(Side side, const std::string& name);
+    KYTH_SIDE_FORMS(StartCharacter, StartTopCharacter, StartBottomCharacter)
+    KYTH_SIDE_FORMS(StartBG, StartTopBG, StartBottomBG)
     void EndMoveToGame();
     // The battle layout at once, without an intro.
     void EndForGame(const std::string& top_hero, const std::string& bottom_hero, const std::string& top_background,
@@ -42,6 +44,7 @@ protected:
 private:
     StageHalf& Half(Side side) { return side == Side::Top ? Top : Bottom; }
     void CreateCharacter(Side side, const std::string& hero_id);
+    KYTH_SIDE_FORMS(CreateCharacter, CreateTopCharacter, CreateBottomCharacter)
 
     ENGINE_MEMBERS(GameBGCtrl, Component, Top, Bottom, EndVisibleSize, IntroCharacterScale)
 };

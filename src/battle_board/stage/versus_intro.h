@@ -24,6 +24,8 @@ public:
     void StartText(Side side, const std::string& hero_id, int order, float delay);
     // The canvas is hidden once the top plate has faded.
     void EndText(Side side);
+    KYTH_SIDE_FORMS(StartText, StartTopText, StartBottomText)
+    KYTH_SIDE_FORMS(EndText, EndTopText, EndBottomext)
     void StartVS(Action then);
     void EndVS(Action then);
     void VSCanvasHide() { VSCanvas->SetActive(false); }

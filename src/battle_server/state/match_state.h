@@ -60,6 +60,8 @@ public:
     const std::string& Skill() const { return skill_; }
     void SetSkill(std::string id);
 
+    std::vector<Kyth::Guid> GetTopBoardCards() const { return Board; }
+
     // Only creature cards enter the graveyard.
     void DeadAdd(const std::string& card_id);
     void DeadShuffle();
