@@ -21,14 +21,16 @@ Outcome RunCommand(const std::string& command) {
     return {WEXITSTATUS(status), Kyth::ReadFile(output).value_or("")};
 }
 
-TEST(Programs, TheRealGameStartsAndQuitsCleanly) {
-    // The log opens before the window; the signal is a quit request only once the window is there.
+TEST(Programs, TheRealGameStartsAndQuitsCleanlyAndQuietly) {
+    // The log opens before the window; the signal is a quit request only once the window is there. The sound goes
+    // the ordinary way, which on a machine without a sound card must not speak on the terminal.
     const Outcome outcome = RunCommand(
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./kyth --profile test & "
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ./kyth --profile test & "
         "until grep -qs 'window is open' \"$KYTH_HOME/profiles/test/kyth.log\" || ! kill -0 $!; do sleep 0.1; done; "
         "sleep 1; kill $!; wait $!");
     EXPECT_EQ(outcome.ExitCode, 0);
     EXPECT_THAT(outcome.Output, testing::Not(testing::HasSubstr("fault")));
+    EXPECT_THAT(outcome.Output, testing::Not(testing::HasSubstr("ALSA lib")));
 }
 
 TEST(Programs, ABadOptionGivesOneLine) {

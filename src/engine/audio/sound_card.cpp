@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <string>
 
 #include "core/log.h"
 
@@ -23,19 +26,46 @@ void WithChannel(int voice, Change change) {
 
 int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+// The system's sound library writes its complaints straight to the terminal: on a machine without a sound card,
+// eight lines at every start while the device is looked for. The one line of the game's log that the game runs
+// without sound, with the reason that SDL gives, says all of it. The library is the one that SDL loads on its own.
+void IgnoreAlsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* /*format*/, ...) {}
+
+void SilenceAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaComplaint));
+    static void* const library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return;
+    if (const auto set = reinterpret_cast<SetHandler>(::dlsym(library, "snd_lib_error_set_handler"))) {
+        set(&IgnoreAlsaComplaint);
+    }
+}
+
+bool OpenDevice() {
+    SilenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    // Left running, the audio system would go on looking for a device every second.
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("%s", reason.c_str());
+    return false;
+}
+
 }  // namespace
 
 SoundCard::SoundCard() {
-    is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    is_open = OpenDevice();
     if (is_open) {
         Mix_AllocateChannels(kChannels);
     } else {
-        Kyth::Log::Warning("no sound: {}", SDL_GetError());
+        Kyth::Log::Info("no sound device, so the game runs without sound ({})", SDL_GetError());
     }
 }
 
 SoundCard::~SoundCard() {
-    if (std::exchange(is_open, false)) Mix_CloseAudio();
+    if (!std::exchange(is_open, false)) return;
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
