@@ -7,6 +7,7 @@
 namespace Kyth {
 
 KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)) {
+    RemoveReplaceLeftovers(path_);
     const auto text = ReadFile(path_);
     if (!text) return;
     try {

@@ -10,6 +10,7 @@ namespace Kyth {
 
 // Texts, integers and floats by key, kept in one owner-only JSON file. A key that is absent or holds another kind
 // reads as the fallback. A corrupt file is set aside as "<name>.corrupt" with one error line, and reads as empty.
+// Opening one removes what a save that was killed left beside the file.
 class KeyValueFile {
 public:
     explicit KeyValueFile(std::filesystem::path path);

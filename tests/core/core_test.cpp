@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,9 +143,32 @@ TEST(Preferences, SurviveAKillDuringASave) {
         waitpid(saver, nullptr, 0);
         ASSERT_EQ(Preferences(folder.Path()).GetFloat("speed"), 2.0f);
     }
+    // Opening them removed what the killed saves left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder.Path() / "preferences.json").permissions(),
               perms::owner_read | perms::owner_write);
+}
+
+TEST(Preferences, OpeningRemovesOnlyTheLeftoversOfTheirOwnSaves) {
+    const Testing::TempFolder folder;
+    const auto path = [&](const char* name) { return folder.Path() / name; };
+    const std::vector<const char*> leftovers = {"preferences.json.Ab12Cd", "preferences.json.000000"};
+    const std::vector<const char*> others = {"preferences.json.corrupt", "preferences.json.Ab12C",
+                                             "preferences.json.Ab1-Cd",  "settings.json.Ab12Cd",
+                                             "preferences.json",         "sub/preferences.json.Ab12Cd"};
+    for (const char* name : others) ReplaceFile(path(name), "{}");
+    for (const char* name : leftovers) ReplaceFile(path(name), "guid");
+    // A save going on in another process holds a lock on its file until the file has its final name.
+    ReplaceFile(path("preferences.json.InWork"), "guid");
+    const int writer = ::open(path("preferences.json.InWork").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    Preferences preferences(folder.Path());
+    ::close(writer);
+
+    for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+    for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(path(name))) << name;
+    EXPECT_TRUE(std::filesystem::exists(path("preferences.json.InWork")));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ bool PackRequest::IsDone() {
 }
 
 bool PackRequest::LoadFromCache() {
+    Kyth::RemoveReplaceLeftovers(cache_file_);
     try {
         if (std::optional<std::string> file = Kyth::ReadFile(cache_file_)) pack_ = Verified(std::move(*file));
     } catch (const std::runtime_error& error) {
