@@ -90,6 +90,8 @@ public:
 
     // ---- For WebSocketSingleton
 
+    // With a server key that cannot be used, nothing goes out: the open action does not run, the connection is closed
+    // and the player is sent back to the login, as when an answer cannot be taken.
     static void OnOpen();
     static void OnOpenDo();
     static void OnMessageReceived(const std::string& text);
@@ -97,4 +99,6 @@ public:
     static void OnConnectionLost();
     // A request that was lost, or could not be sent, is about to go out after all.
     static void OnResend(const std::string& text);
+    // The alert after which the game starts again at the login.
+    static void AlertAndRestart();
 };

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+
+#include "core/files.h"
+
 #include "net/url.h"
 #include "online/common.h"
 #include "online/publisher/tu_sdk_manager.h"
@@ -195,6 +200,38 @@ TEST_F(Login, FailedStepsAreRetriedAndOnlyARefusalForgetsTheAccount) {
     AcceptAlert("失敗");
     game_->WaitFor("Consent");
     EXPECT_EQ(PlayerPrefsManager::Get_user_guid(), "");
+}
+
+TEST_F(Login, AServerKeyThatCannotBeUsedSendsNothingAndLeadsBackToTheLogin) {
+    const std::filesystem::path settings = online_.Home.Path() / "settings.json";
+    const std::filesystem::path large_key = online_.Home.Path() / "large_key.pem";
+    const std::string make_large_key = fmt::format(
+        "openssl genrsa 3072 2>/dev/null | openssl rsa -pubout 2>/dev/null | tr -d '\\n' >'{}'", large_key.string());
+    ASSERT_EQ(std::system(make_large_key.c_str()), 0);
+    const std::map<std::string, std::optional<std::string>> keys = {
+        {"none", std::nullopt}, {"empty", ""}, {"large", Kyth::ReadFile(large_key)}};
+
+    for (const auto& [profile, key] : keys) {
+        SCOPED_TRACE(profile);
+        Kyth::JsonValue document = Kyth::ParseJson(*Kyth::ReadFile(settings));
+        document.as_object().erase("PublicKey");
+        if (key) document.as_object()["PublicKey"] = *key;
+        Kyth::ReplaceFile(settings, Kyth::PrintJson(document));
+
+        const Log::Capture log;
+        LaunchToChoice(profile);
+        Click({"AsGuest", "Guest/Confirm"});
+        game_->WaitFor("RememberCode");
+        Click({"SignIn"});
+        game_->WaitFor(Quoted(UiText("Warring_Message_20")));
+        game_->Expect(Quoted(UiText("Loading_UI_14")));
+        AcceptAlert(UiText("Warring_Message_20"));
+        game_->WaitForScreen("EmptyBlack");
+        EXPECT_TRUE(log.Contains("pem file content is incorrect, Only support the key size is 1024 or 2048"));
+        EXPECT_FALSE(log.Contains("WebSocket Send"));
+        EXPECT_TRUE(MySingleton::Instance().IsNetAPIOfflineMode);
+        EXPECT_FALSE(Scenes::IsLoaded("StartScene"));
+    }
 }
 
 TEST_F(Login, ThePublisherBridgeReadsOnlyLoginCallbacks) {

@@ -64,6 +64,8 @@ TEST_F(Cipher, OnlyTwoKeySizesAndOneCounterSizeAreAccepted) {
     EXPECT_EQ(OpenSsl("pkeyutl -decrypt -inkey key.pem -pkeyopt rsa_padding_mode:oaep", FromBase64(payload)), "text");
     EXPECT_THROW(UEncrypt::Encript("text", public_key(1536)), std::invalid_argument);
     EXPECT_THROW(UEncrypt::Encript("text", ""), std::invalid_argument);
+    EXPECT_THAT([] { UEncrypt::Encript("text", "-----BEGIN PUBLIC KEY-----not Base64!-----END PUBLIC KEY-----"); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("key size is 1024 or 2048")));
     EXPECT_THROW(Aes128CounterMode(std::make_shared<Bytes>(15)), std::invalid_argument);
     EXPECT_THROW(Aes128CounterMode(nullptr), std::invalid_argument);
 }

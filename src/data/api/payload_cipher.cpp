@@ -92,11 +92,15 @@ std::string UEncrypt::Encript(std::string_view value, std::string_view pemPublic
 }
 
 UEncrypt::RSAParameters UEncrypt::ConvertFromPemPublicKey(std::string_view pemFileConent) {
-    const Bytes key = PayloadCipher::FromBase64(PemBody(pemFileConent));
-    const auto* layout = std::ranges::find(kPublicKeyLayouts, key.size(), &PublicKeyLayout::Size);
-    if (layout == std::end(kPublicKeyLayouts)) {
-        throw std::invalid_argument("pem file content is incorrect, Only support the key size is 1024 or 2048");
+    constexpr std::string_view kIncorrect = "pem file content is incorrect, Only support the key size is 1024 or 2048";
+    Bytes key;
+    try {
+        key = PayloadCipher::FromBase64(PemBody(pemFileConent));
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(std::string(kIncorrect));
     }
+    const auto* layout = std::ranges::find(kPublicKeyLayouts, key.size(), &PublicKeyLayout::Size);
+    if (layout == std::end(kPublicKeyLayouts)) throw std::invalid_argument(std::string(kIncorrect));
     const ByteView modulus = ByteView(key).subspan(layout->ModulusOffset, layout->ModulusSize);
     const ByteView exponent = ByteView(key).last(kExponentBytes);
     return {Bytes(modulus.begin(), modulus.end()), Bytes(exponent.begin(), exponent.end())};

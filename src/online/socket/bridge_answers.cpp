@@ -159,8 +159,7 @@ void HandleFailure(const OnWebSocketMessageReceivedBase& answer) {
 void HandleUnknownApi(const std::string& api) {
     Log::Error("OnMessageReceived api 有預期外的參數，請檢查: {}", api);
     Bridge::OnConnectionLost();
-    Online::Alert(UiText("Loading_UI_14"), UiText("Warring_Message_20"),
-                  [] { WindowUtils::ChangeScreen("EmptyBlack"); });
+    Bridge::AlertAndRestart();
 }
 
 void Dispatch(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/api/server_settings.h"
+#include "online/common.h"
 #include "online/socket/bridge_state.h"
 #include "online/socket/pending_requests.h"
 #include "online/socket/web_socket_singleton.h"
@@ -43,6 +44,18 @@ void Ask(std::string_view api, Request request, ActionSlots slots) {
 }
 
 ServerSettings Settings() { return ServerSettings::Load(Engine::Options().HomeFolder); }
+
+// Tries the key exchange on the key of the settings.
+bool PublicKeyIsUsable() {
+    try {
+        const ServerSettings settings = Settings();
+        UEncrypt::Encript(settings.StringA, settings.PublicKey);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -162,6 +175,11 @@ std::int64_t WebSocketBridge::GetTimeStamp() {
 }
 
 void WebSocketBridge::OnOpen() {
+    if (!PublicKeyIsUsable()) {
+        BridgeState::Get()._onOpenAction = nullptr;
+        WebSocketSingleton::Instance().Close();
+        return AlertAndRestart();
+    }
     Engine::Invoke(std::exchange(BridgeState::Get()._onOpenAction, nullptr));
     OnOpenDo();
 }
@@ -183,6 +201,11 @@ void WebSocketBridge::OnOpenDo() {
 void WebSocketBridge::OnConnectionLost() {
     WebsocketWaitLoadingDialogSingleton::Instance().Clear();
     BridgeState::Get().GetMissionAskFinish = true;
+}
+
+void WebSocketBridge::AlertAndRestart() {
+    Online::Alert(UiText("Loading_UI_14"), UiText("Warring_Message_20"),
+                  [] { WindowUtils::ChangeScreen("EmptyBlack"); });
 }
 
 void WebSocketBridge::OnResend(const std::string& text) {

@@ -116,7 +116,7 @@ void WebSocketSingleton::SendWaitingTexts() {
 void WebSocketSingleton::OnOpen() {
     Log::Info("WebSocket OnOpen: is Connected");
     WebSocketBridge::OnOpen();
-    if (!awaiting_accept_) SendWaitingTexts();
+    if (!awaiting_accept_ && web_socket_ && web_socket_->IsOpen()) SendWaitingTexts();
 }
 
 void WebSocketSingleton::OnMessageReceived(const std::string& text) {
