@@ -185,6 +185,31 @@ TEST_F(Api, ARequestSentAgainAfterARestartIsAnsweredButNotCarriedOutTwice) {
     EXPECT_EQ(Gold(), catalog_.Starter.Gold - package.Price);
 }
 
+TEST_F(Api, ATokenThatLaterSignInsPushedOutEndsTheConnectionsOpenedWithIt) {
+    SocketApi keying(servers_.Settings(), account_.Token);
+    std::string newest;
+    for (int sign_ins = 0; ResultOf(MatchDeck(account_.Token, "0")) == 1; ++sign_ins) {
+        ASSERT_LT(sign_ins, 100) << "the first token is never pushed out";
+        newest = SignIn(account_.Guid).user_token_id;
+    }
+    EXPECT_EQ(SocketApi(servers_.Settings(), account_.Token).RefusalStatus(), 401);
+
+    const StandIn::Catalog::Package& package = catalog_.Packages.at(0);
+    const JsonValue answer =
+        socket_->Ask("Store.BuyCard", ToJsonValue(BuyCardAskContent{package.Id, static_cast<int>(package.PaidIn)}));
+    const JsonValue bad_token = MatchDeck("no such token", "0");
+    EXPECT_EQ(answer.at("result"), bad_token.at("result"));
+    EXPECT_EQ(answer.at("result_msg"), bad_token.at("result_msg"));
+    EXPECT_TRUE(socket_->Ask("Process.TitleInfo").is_null());
+    EXPECT_FALSE(socket_->IsOpen());
+    // The key exchange is never answered, but it too ends the connection.
+    EXPECT_TRUE(keying.SendText(R"({"api": "setAESKey", "data": ""})").is_null());
+    EXPECT_FALSE(keying.IsOpen());
+
+    socket_.emplace(servers_.Settings(), newest);
+    EXPECT_EQ(Gold(), catalog_.Starter.Gold);
+}
+
 TEST_F(Api, OnlyTheCoinPacksCanBeBought) {
     const auto add_gold = [&](const std::string& token, const std::string& amount) {
         const auto request = Net::HttpRequest::PostForm("http://" + servers_.Address() + ":7875/api/Shop/AddGold",
