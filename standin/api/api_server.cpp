@@ -186,27 +186,48 @@ WebServer::Conversation ApiServer::Upgrade(const WebRequest& request) {
     const std::string token = Net::FormField(request.Query, "token").value_or("");
     const std::optional<Account> account = InTransaction([&] { return store_.Find(Credential::Token, token); });
     if (!account) return nullptr;
-    return [this, session = Session{*account}](const std::string& text) mutable { return AnswerFrame(session, text); };
+    return [this, session = Session{*account, token}](const std::string& text) mutable {
+        return AnswerFrame(session, text);
+    };
 }
 
-std::optional<std::string> ApiServer::AnswerFrame(Session& session, const std::string& text) {
+WebServer::Reply ApiServer::AnswerFrame(Session& session, const std::string& text) {
+    WebServer::Reply reply;
     OnWebSocketMessageSendBase envelope;
     try {
         const JsonValue request = Kyth::ParseJson(text);
         Kyth::FromJsonValue(request, envelope);
         if (envelope.api != "setAESKey") {
             const OnWebSocketMessageReceivedBase success{envelope.api, envelope.pkgid, ApiResult::kSuccess};
-            return RunSocketRequest(session, text, request, Kyth::AsObject(Kyth::ToJsonValue(success)));
+            reply.Answer = RunSocketRequest(session, text, request, Kyth::AsObject(Kyth::ToJsonValue(success)));
+        } else {
+            InTransaction([&] {
+                CheckToken(session);
+                return true;
+            });
+            session.KeyText = keys_.DecipherKeyText(Kyth::FromJsonValue<SetAESKeyAsk>(request).data);
         }
-        session.KeyText = keys_.DecipherKeyText(Kyth::FromJsonValue<SetAESKeyAsk>(request).data);
     } catch (const std::exception&) {
         const Failure failure = DescribeFailure();
+        // The client would take any answer to "setAESKey" for an unknown API.
         if (envelope.api != "setAESKey") {
-            return Kyth::ToJson(
+            reply.Answer = Kyth::ToJson(
                 OnWebSocketMessageReceivedBase{envelope.api, envelope.pkgid, failure.Result, failure.Message});
         }
     }
-    return std::nullopt;  // the client would take any answer to "setAESKey" for an unknown API
+    if (session.SignedOut) reply.CloseReason = "Please sign in again.";
+    return reply;
+}
+
+// An account keeps only its latest tokens, and one that it has dropped ends the connections opened with it, as a
+// token that it never had would have been refused at the upgrade.
+void ApiServer::CheckToken(Session& session) {
+    try {
+        AccountOfToken(session.Token);
+    } catch (const Refusal&) {
+        session.SignedOut = true;
+        throw;
+    }
 }
 
 // A client that lost its connection sends its unanswered requests again. One that had already been carried out gets
@@ -217,6 +238,7 @@ std::string ApiServer::RunSocketRequest(Session& session, const std::string& tex
     if (route == socket_routes_.end()) throw Refusal("There is no such API.", ApiResult::kSystemError);
     const JsonValue* data = Kyth::AsObject(request).if_contains("data");
     return InTransaction([&] {
+        CheckToken(session);
         if (auto missed = route->second.Changes ? session.Player.FindReceipt(text) : std::nullopt) return *missed;
         JsonValue result = route->second.Handle(session, data != nullptr ? *data : JsonValue());
         if (!result.is_null()) answer["data"] = std::move(result);

@@ -33,7 +33,9 @@ private:
     // What one WebSocket connection has been told.
     struct Session {
         Account Player;
+        std::string Token;  // the one it was opened with, which later sign-ins may push out of the account
         std::optional<std::string> KeyText;
+        bool SignedOut = false;  // the token has gone: the connection is closed after this answer
     };
 
     // Takes a request's body and gives the answer record.
@@ -53,7 +55,8 @@ private:
     void ServeHttp(int port, HttpRoutes routes);
     WebResponse AnswerHttp(const HttpRoutes& routes, const WebRequest& request);
     WebServer::Conversation Upgrade(const WebRequest& request);
-    std::optional<std::string> AnswerFrame(Session& session, const std::string& text);
+    WebServer::Reply AnswerFrame(Session& session, const std::string& text);
+    void CheckToken(Session& session);
     std::string RunSocketRequest(Session& session, const std::string& text, const Kyth::JsonValue& request,
                                  Kyth::JsonObject answer);
     void PassChapter(Session& session, const std::string& enciphered);

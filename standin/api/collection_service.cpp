@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/text.h"
+#include "data/api/name_filter.h"
 #include "data/tables/player_records.h"
 #include "standin/api/refusal.h"
 
@@ -102,7 +103,8 @@ void CollectionService::SetMyDeck(Account& account, const Deck& deck) const {
     if (Kyth::DecodeUtf8(deck.deck_name).size() > kMaxDeckNameLength)
         throw Refusal("名称太长。\nThis name is too long.");
     // Angle brackets would be read as markup by the labels that show the name.
-    if (catalog_.HoldsForbiddenWord(deck.deck_name) || deck.deck_name.find_first_of("<>\n") != std::string::npos) {
+    if (catalog_.HoldsForbiddenWord(deck.deck_name) || deck.deck_name.find_first_of("<>") != std::string::npos ||
+        HoldsUnsafeCharacter(deck.deck_name)) {
         throw Refusal("The name holds a forbidden word.", Result::kForbiddenDeckName);
     }
     Deck tidied = deck;

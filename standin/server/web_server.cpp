@@ -100,8 +100,12 @@ Task Converse(NetworkThread::Tcp::socket socket, const Message& upgrade, WebServ
     for (;;) {
         beast::flat_buffer frame;
         co_await stream.async_read(frame, use_awaitable);
-        const std::optional<std::string> answer = conversation(beast::buffers_to_string(frame.data()));
-        if (answer) co_await stream.async_write(asio::buffer(*answer), use_awaitable);
+        const WebServer::Reply reply = conversation(beast::buffers_to_string(frame.data()));
+        if (reply.Answer) co_await stream.async_write(asio::buffer(*reply.Answer), use_awaitable);
+        if (!reply.CloseReason.empty()) {
+            co_await stream.async_close({websocket::close_code::policy_error, reply.CloseReason}, use_awaitable);
+            co_return;
+        }
     }
 }
 

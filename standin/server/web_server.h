@@ -28,8 +28,13 @@ public:
 
     // A HEAD request is handled like a GET; the body is then left out.
     using Handler = std::function<WebResponse(const WebRequest&)>;
-    // Takes each text frame of one connection and gives the answer, if there is one.
-    using Conversation = std::function<std::optional<std::string>(const std::string& text)>;
+    // What a conversation gives for one text frame.
+    struct Reply {
+        std::optional<std::string> Answer;
+        std::string CloseReason;  // when not empty, the server closes the connection after the answer
+    };
+    // Takes each text frame of one connection and gives its reply.
+    using Conversation = std::function<Reply(const std::string& text)>;
     // Decides on an upgrade request; an empty conversation refuses it as unauthorised.
     using Upgrader = std::function<Conversation(const WebRequest&)>;
 

@@ -51,7 +51,8 @@ TEST(NewPlayer, GoesTheWholeRoad) {
         WaitForAnswers(*game);
     }
     game->Click("Enter");
-    game->Click("Fight");
+    ClickThrough(*game, {"Fight"}, "SelectDeck");
+    ChooseDeck(*game, Decks().front().deck_id);
     const bool won_the_stage = PlayMatch(*game);
     TapUntil(*game, {"ServerMap"});
     WaitForAnswers(*game);

@@ -20,6 +20,27 @@ namespace {
 
 int NextOrderOnEasy() { return AppConfig().ServerChapterSection.chapter_section.easy.next_order; }
 
+const std::vector<JsonCollection::GetMyDeckClass>& ServerDecks() {
+    return AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list;
+}
+
+// Chooses the deck in "SelectDeck", and checks in the match that follows that the server dealt it, hero and all.
+void ExpectTheChosenDeckDealt(DrivenGame& game, const JsonCollection::GetMyDeckClass& chosen) {
+    ChooseDeck(game, chosen.deck_id);
+    ASSERT_EQ(TapUntil(game, {"Game"}), "Game");
+    EXPECT_EQ(MySingleton::Instance().UserSelectDeck, chosen.deck_id);
+
+    ASSERT_TRUE(PointerPlayer(game).WaitForMove());
+    const KythServer::ServerManager& server = *LocalSingleConnectSingleton::Instance().Server;
+    const auto& player = server.PlayerAt(PointerPlayer::Local()->playerIndex);
+    std::multiset<std::string> dealt(player.Deck.begin(), player.Deck.end());
+    for (const Kyth::Guid card : player.UniqueCardInHand) dealt.insert(server.GetUniqueCardInAllCard(card).CardId);
+    EXPECT_EQ(dealt, CardsOf(chosen));
+    EXPECT_EQ(player.ChooseHero, chosen.hero_id);
+    ASSERT_FALSE(PointerPlayer::Local()->handCards.empty());
+    for (const auto& card : PointerPlayer::Local()->handCards) EXPECT_TRUE(CardsOf(chosen).contains(card->TheCard.Id));
+}
+
 TEST(StoryJourney, TheThirdPracticeWinLeadsToTheMapWhoseFightOpensTheNextStage) {
     OnlineGame online;
     DrivenGame& game = online.Start("StartScene");
@@ -42,8 +63,14 @@ TEST(StoryJourney, TheThirdPracticeWinLeadsToTheMapWhoseFightOpensTheNextStage) 
     game.Wait(2);
     EXPECT_EQ(picker->ServerSectionCtrl->SelSection(), 0);
     game.Click("Fight");
-    EXPECT_EQ(TapUntil(game, {"Game", "SelectDeck"}), "Game");
+    game.WaitForScreen("SelectDeck");
     EXPECT_EQ(MySingleton::Instance().FullChapterID(), "chapter1.1_e");
+    // The second starter deck, not the one that the stage would deal.
+    ASSERT_GE(ServerDecks().size(), 2u);
+    const JsonCollection::GetMyDeckClass chosen = ServerDecks()[1];
+    const std::string fixed = BattleConfig().StageCollection.Find("chapter1.1_e")->P1DeckID;
+    ASSERT_NE(chosen.hero_id, BattleConfig().LoadGameDefaultDeck(fixed)->DeckHeroId);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheChosenDeckDealt(game, chosen));
     PointerPlayer hand(game);
     if (!hand.PlayToTheEnd()) GTEST_SKIP() << "the pointer lost the first stage";
     hand.Leave();
@@ -78,24 +105,10 @@ TEST(StoryJourney, TheDeckChosenForAStageIsDealtAndPlayingItRaisesTheMissions) {
     game.Click("Fight");
     game.WaitForScreen("SelectDeck");
     EXPECT_EQ(MySingleton::Instance().FullChapterID(), "chapter1.5_e");
-    const auto& decks = AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list;
-    ASSERT_GE(decks.size(), 2u);
-    const JsonCollection::GetMyDeckClass chosen = decks[1];  // the first shares no card with it
-    ChooseDeck(game, chosen.deck_id);
-    ASSERT_EQ(TapUntil(game, {"Game"}), "Game");
-    EXPECT_EQ(MySingleton::Instance().UserSelectDeck, chosen.deck_id);
+    ASSERT_GE(ServerDecks().size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheChosenDeckDealt(game, ServerDecks()[1]));  // the first shares no card with it
 
     PointerPlayer hand(game);
-    ASSERT_TRUE(hand.WaitForMove());
-    const KythServer::ServerManager& server = *LocalSingleConnectSingleton::Instance().Server;
-    const auto& player = server.PlayerAt(PointerPlayer::Local()->playerIndex);
-    std::multiset<std::string> dealt(player.Deck.begin(), player.Deck.end());
-    for (const Kyth::Guid card : player.UniqueCardInHand) dealt.insert(server.GetUniqueCardInAllCard(card).CardId);
-    EXPECT_EQ(dealt, CardsOf(chosen));
-    EXPECT_EQ(player.ChooseHero, chosen.hero_id);
-    ASSERT_FALSE(PointerPlayer::Local()->handCards.empty());
-    for (const auto& card : PointerPlayer::Local()->handCards) EXPECT_TRUE(CardsOf(chosen).contains(card->TheCard.Id));
-
     hand.PlayToTheEnd();
     hand.Leave();
     EXPECT_EQ(TapUntil(game, {"ServerMap"}), "ServerMap");

@@ -28,7 +28,9 @@ protected:
         });
         server_->ServeWebSocket(8002, [](const WebRequest& request) -> WebServer::Conversation {
             if (request.Query != "token=good") return nullptr;
-            return [](const std::string& text) { return "echo " + text; };
+            return [](const std::string& text) {
+                return WebServer::Reply{"echo " + text, text == "bye" ? "farewell" : ""};
+            };
         });
     }
 
@@ -41,9 +43,9 @@ protected:
         handlers.OnError = [this](const auto& failure) {
             events_.push_back("error " + std::to_string(failure.HttpStatus));
         };
-        handlers.OnClosed = [this](const std::string&) {
+        handlers.OnClosed = [this](const std::string& reason) {
             socket_.reset();  // from inside its own event
-            events_.push_back("closed");
+            events_.push_back(reason.empty() ? "closed" : "closed: " + reason);
         };
         events_.clear();
         socket_ = std::make_unique<Net::WebSocket>("ws://" + address_ + rest, handlers);
@@ -127,6 +129,15 @@ TEST_F(Web, SocketDeliversInOrderAndOnlyInsidePoll) {
     EXPECT_FALSE(socket_->IsOpen());
     PollUntilEvents(4);
     EXPECT_THAT(events_, ElementsAre("open", "echo 一", "echo two", "closed"));
+}
+
+TEST_F(Web, TheServerClosesTheSocketAfterTheAnswerWhenItIsAsked) {
+    OpenSocket(":8002/?token=good");
+    PollUntilEvents(1);
+    socket_->Send("bye");
+    socket_->Send("after");
+    PollUntilEvents(3);
+    EXPECT_THAT(events_, ElementsAre("open", "echo bye", "closed: farewell"));
 }
 
 TEST_F(Web, SocketReportsEveryFailureAsOneError) {

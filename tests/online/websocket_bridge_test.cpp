@@ -29,8 +29,9 @@ protected:
     void ConnectToSilence() {
         online_.Servers.Stop();
         silent_.emplace(online_.Servers.Address());
-        silent_->ServeWebSocket(ServerPorts::kWebSocket,
-                                [](const auto&) { return [](const std::string&) { return std::nullopt; }; });
+        silent_->ServeWebSocket(ServerPorts::kWebSocket, [](const auto&) {
+            return [](const std::string&) { return StandIn::WebServer::Reply(); };
+        });
         Bridge::ToConnect(Note("open"));
         game_.WaitUntil([&] { return notes_ == "open"; }, "the connection");
         Bridge::OnConnectionLost();  // forgets the start-up requests

@@ -141,6 +141,27 @@ TEST_F(Api, DecksAreCheckedAndLimited) {
     EXPECT_EQ(Get<GetMyDeckLimitResponse>("Card.GetMyDeckLimit")->deck_now_count, catalog_.DeckLimit - 1);
 }
 
+TEST_F(Api, DeckNamesRefuseControlAndDirectionCharactersOnly) {
+    Deck deck = Decks().front();
+    const std::string original = deck.deck_name;
+    const auto save = [&](char32_t character) {
+        deck.deck_name = "Deck" + Kyth::EncodeUtf8(std::u32string(1, character)) + "name";
+        return Ask("Card.SetMyDeck", deck);
+    };
+    // NUL, TAB, CR, ESC and the ends of the C0, DEL and C1 controls; the embeddings, overrides and isolates.
+    for (const char32_t refused :
+         {0x00, 0x09, 0x0D, 0x1B, 0x1F, 0x7F, 0x80, 0x85, 0x9F, 0x202A, 0x202C, 0x202E, 0x2066, 0x2068, 0x2069}) {
+        EXPECT_EQ(save(refused), 99) << std::hex << static_cast<int>(refused);
+    }
+    EXPECT_EQ(Decks().front().deck_name, original);
+    // Their neighbours, the marks that only hint at a direction, and what else a name may well hold.
+    for (const char32_t accepted :
+         {0x20, 0x7E, 0xA0, 0xE9, 0x061C, 0x200E, 0x200F, 0x2029, 0x2065, 0x206A, 0x6797, 0x1F525}) {
+        EXPECT_EQ(save(accepted), 1) << std::hex << static_cast<int>(accepted);
+        EXPECT_EQ(Decks().front().deck_name, deck.deck_name);
+    }
+}
+
 TEST_F(Api, DeckZeroIsTheFirstFullDeckAndOthersDecksAreOutOfReach) {
     Deck first = Decks().front();
     first.deck_content.pop_back();
@@ -183,6 +204,31 @@ TEST_F(Api, ARequestSentAgainAfterARestartIsAnsweredButNotCarriedOutTwice) {
     Restart();
     EXPECT_EQ(Kyth::PrintJson(socket_->SendText(request)), Kyth::PrintJson(answer));
     EXPECT_EQ(Gold(), catalog_.Starter.Gold - package.Price);
+}
+
+TEST_F(Api, ATokenThatLaterSignInsPushedOutEndsTheConnectionsOpenedWithIt) {
+    SocketApi keying(servers_.Settings(), account_.Token);
+    std::string newest;
+    for (int sign_ins = 0; ResultOf(MatchDeck(account_.Token, "0")) == 1; ++sign_ins) {
+        ASSERT_LT(sign_ins, 100) << "the first token is never pushed out";
+        newest = SignIn(account_.Guid).user_token_id;
+    }
+    EXPECT_EQ(SocketApi(servers_.Settings(), account_.Token).RefusalStatus(), 401);
+
+    const StandIn::Catalog::Package& package = catalog_.Packages.at(0);
+    const JsonValue answer =
+        socket_->Ask("Store.BuyCard", ToJsonValue(BuyCardAskContent{package.Id, static_cast<int>(package.PaidIn)}));
+    const JsonValue bad_token = MatchDeck("no such token", "0");
+    EXPECT_EQ(answer.at("result"), bad_token.at("result"));
+    EXPECT_EQ(answer.at("result_msg"), bad_token.at("result_msg"));
+    EXPECT_TRUE(socket_->Ask("Process.TitleInfo").is_null());
+    EXPECT_FALSE(socket_->IsOpen());
+    // The key exchange is never answered, but it too ends the connection.
+    EXPECT_TRUE(keying.SendText(R"({"api": "setAESKey", "data": ""})").is_null());
+    EXPECT_FALSE(keying.IsOpen());
+
+    socket_.emplace(servers_.Settings(), newest);
+    EXPECT_EQ(Gold(), catalog_.Starter.Gold);
 }
 
 TEST_F(Api, OnlyTheCoinPacksCanBeBought) {
