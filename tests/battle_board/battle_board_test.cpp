@@ -241,6 +241,35 @@ TEST(BattleLook, NoTextOverflowsInAnyLanguage) {
     }
 }
 
+// Where the corners of a hand card are seen, in world units on the board's plane.
+std::vector<Vec2> SeenCorners(const CardMainData& card) {
+    const Engine::View view = Camera::Main()->GetView();
+    const BoxCollider& outline = *card.theCollider;
+    std::vector<Vec2> corners;
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec3 corner = outline.Owner().ToWorld(outline.Center + Vec3(side * Vec2(outline.Size) / 2.0f, 0));
+        corners.push_back(view.ScreenToWorld(view.WorldToScreen(corner)));
+    }
+    return corners;
+}
+
+TEST(BattleLook, EveryCardOfAFullHandIsSeenInTheMiddleOfTheScreen) {
+    for (const glm::ivec2& size : {glm::ivec2(576, 1024), glm::ivec2(768, 1024)}) {
+        Testing::BattleGame game("chapter1.1_e", "en", size);
+        game.Hand.WaitForMove();
+        for (int count = 1; count <= 8; ++count) {
+            SCOPED_TRACE(fmt::format("{} cards at {}x{}", count, size.x, size.y));
+            game.GiveHand(std::vector<std::string>(count, kCreature), 0);
+            for (const Ref<CardMainData>& card : Testing::BattleGame::Local().handCards) {
+                for (const Vec2& corner : SeenCorners(*card)) {
+                    EXPECT_LE(std::abs(corner.x), 288) << corner.x;
+                    EXPECT_LE(std::abs(corner.y), 512) << corner.y;
+                }
+            }
+        }
+    }
+}
+
 TEST(BattleBench, EveryButtonPlays) {
     Testing::ShellGame game({.Scene = "VSScene"});
     game.Click("Sample");

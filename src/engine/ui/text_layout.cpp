@@ -55,11 +55,45 @@ bool IsConditionalJapaneseStarter(char32_t code) {
     return kSmallKana.find(code) != std::u32string_view::npos || (code >= 0x31F0 && code <= 0x31FF);
 }
 
+bool IsDigit(char32_t code) { return (code >= '0' && code <= '9') || (code >= U'０' && code <= U'９'); }
+bool IsSign(char32_t code) { return std::u32string_view(U"+-−＋－").find(code) != std::u32string_view::npos; }
+bool IsSlash(char32_t code) { return code == '/' || code == U'／'; }
+
+// The length of the number that begins at `first`, its sign included ("+1", "-2", "3"); 0 when none does.
+std::size_t NumberLength(const std::vector<utf32_t>& codes, std::size_t first) {
+    std::size_t end = first < codes.size() && IsSign(codes[first]) ? first + 1 : first;
+    const std::size_t digits = end;
+    while (end < codes.size() && IsDigit(codes[end])) ++end;
+    return end > digits ? end - first : 0;
+}
+
+// Numbers joined by slashes, as attack and life are written ("+1/+1", "-2/-2", "3/3"), read as one word in every
+// language, but the library allows a break after the slash. A run too long for a line is still broken by the layout.
+void KeepJoinedNumbersTogether(const std::vector<utf32_t>& codes, std::vector<char>& breaks) {
+    for (std::size_t first = 0; first < codes.size();) {
+        std::size_t end = first + NumberLength(codes, first);
+        if (end == first) {
+            ++first;
+            continue;
+        }
+        bool joined = false;
+        while (end < codes.size() && IsSlash(codes[end])) {
+            const std::size_t next = NumberLength(codes, end + 1);
+            if (next == 0) break;
+            end += 1 + next;
+            joined = true;
+        }
+        if (joined) std::fill(breaks.begin() + first, breaks.begin() + end - 1, LINEBREAK_NOBREAK);
+        first = end;
+    }
+}
+
 void MarkLineBreaks(std::vector<StyledCharacter>& characters) {
     std::vector<utf32_t> codes;
     for (const StyledCharacter& character : characters) codes.push_back(character.Code);
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+    KeepJoinedNumbersTogether(codes, breaks);
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         const bool keeps_next = i + 1 < codes.size() && IsConditionalJapaneseStarter(codes[i + 1]);
         characters[i].MayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !keeps_next;
