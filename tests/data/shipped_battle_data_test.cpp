@@ -90,7 +90,10 @@ TEST(ShippedBattleData, ScriptsNameCardsFieldsAndScriptsThatExist) {
         SCOPED_TRACE(script + " " + node);
         const auto text = [&](int i) { return std::get<std::string>(inputs.at(i)); };
         std::vector<Text> cards;
-        if (node == "UntiConversion" || node == "GainCardInHand") cards.push_back(text(1));
+        if (node == "UntiConversion" || node == "GainCardInHand") {
+            // A card id that a script works out comes from a pile, which holds only cards that exist.
+            if (const auto* card = std::get_if<std::string>(&inputs.at(1))) cards.push_back(*card);
+        }
         for (const Value& input : inputs) {
             const auto* list = std::get_if<Shared<Texts>>(&input);
             if (list && Actions().contains(node)) cards = **list;

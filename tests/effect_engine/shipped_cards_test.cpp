@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "core/random.h"
 #include "support/rules/duel.h"
 
 namespace {
@@ -39,12 +42,17 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"c_011", 12, {{"wall", 8, 1}}, 1, "@wall 1/3 at 8 | 20 2 1 | 18 2 0"},
+    // The Forge on the board, first with a creature and then with a building.
+    {"c_002", 13, {{"c_034", 12, 0}}, 0, "@c_034 0/5 at 12, @c_002 2/3 at 13 | 20 2 0 | 20 2 0"},
+    {"c_007", 13, {{"c_034", 12, 0}}, 0, "@c_034 0/5 at 12, @c_007 1/6 at 13 | 20 2 0 | 20 2 0"},
+    {"c_011", 12, {{"wall", 8, 1}}, 1, "@wall 1/3 at 8 | 20 2 1 | 19 2 0"},  // rolls 1 under the duel's seed
     {"c_014",
      13,
      {{"wall", 1, 1}, {"wall", 2, 1}, {"wall", 9, 0}},
      1,
      "@wall 1/4 at 1, @wall 1/5 at 2, @wall 1/5 at 9, @c_014 0/5 at 13 | 20 2 0 | 20 2 0"},
+    // The Candle Wraith, given +2/+2, attacks the hero twice.
+    {"c_015", 4, {{"c_062", 4, 0}, {"c_005", 9, 1}}, 3, "@c_062 4/5 at 4, @c_005 6/7 at 9 | 18 2 0 | 12 2 0"},
     {"c_016", 9, {{"grunt", 9, 1}}, 0, "@grunt 2/3 at 5 | 20 3 0 | 20 2 0"},
     {"c_036",
      5,
@@ -52,16 +60,29 @@ const Case kCases[] = {
      0,
      "@wall 1/1 at 1, @grunt 2/3 at 6, @grunt 2/3 at 9 | 20 2 0 | 20 2 1"},
     {"c_038", 8, {{"wall", 8, 0}, {"grunt", 4, 1}}, 2, "@wall 1/5 at 8 | 20 2 0 | 20 2 1"},
+    {"c_053",
+     13,
+     {{"wall", 1, 1}, {"grunt", 8, 1}, {"grunt", 12, 0}},
+     0,
+     "@wall 1/3 at 1, @grunt 2/1 at 8, @grunt 2/3 at 12, @c_053 7/10 at 13 | 20 2 0 | 20 2 0"},
     {"c_061", 12, {{"c_005", 8, 1}}, 1, "@c_005 6/5 at 8, @c_060 2/1 at 12 | 20 2 1 | 20 2 0"},
+    {"c_063", 12, {{"grunt", 4, 0}, {"archer", 0, 1}}, 1, "@c_063 3/3 at 8 | 20 2 1 | 20 2 1"},
     {"c_065", 12, {}, 0, "@c_060 2/1 at 12 | 20 2 0 | 20 2 0"},
     {"c_065", 12, {{"archer", -1, 0}}, 0, "@archer 3/2 at 12 | 20 2 0 | 20 2 0"},
+    {"c_065", 12, {{"c_005", -1, 0}}, 0, "@c_060 2/1 at 12 | 20 2 1 | 20 2 0"},
     {"c_066", 8, {{"wall", 8, 0}, {"c_005", 4, 1}}, 2, "@wall 1/4 at 8 | 20 2 0 | 20 2 0"},
     {"c_067", 12, {}, 1, "@c_060 2/1 at 8, @c_067 0/4 at 12 | 20 2 0 | 20 2 0"},
+    {"c_067", 12, {{"wall", 8, 0}}, 1, "@wall 1/5 at 8, @c_067 0/4 at 12, @c_060 2/1 at 13 | 20 2 0 | 20 2 0"},
     {"c_068",
      13,
      {{"wall", 8, 1}, {"wall", 9, 1}, {"wall", 10, 0}},
      1,
      "@wall 1/2 at 8, @wall 1/5 at 10, @c_068 6/6 at 13 | 20 2 0 | 20 2 0"},
+    {"c_068",
+     13,
+     {{"wall", 5, 1}, {"wall", 9, 1}, {"wall", 1, 1}},
+     1,
+     "@wall 1/5 at 1, @wall 1/2 at 5, @c_068 6/6 at 13 | 20 2 0 | 20 2 0"},
     {"c_069", 12, {}, 0, "@c_069 3/3 at 12 | 20 2 0 | 20 1 0"},
     {"c_094",
      12,
@@ -88,6 +109,12 @@ const Case kCases[] = {
     {"c_203", 12, {{"c_005", 8, 1}}, 1, "@c_005 6/2 at 8 | 20 2 0 | 20 2 0"},
     {"c_400", 12, {{"archer", 2, 1}, {"archer", 13, 0}}, 0, "@c_400 2/3 at 12, @archer 3/2 at 13 | 20 2 0 | 20 2 1"},
     {"c_400", 12, {{"grunt", 1, 1}}, 0, "@grunt 2/3 at 1, @c_400 2/3 at 12 | 20 2 0 | 20 2 0"},
+    {"c_300",
+     1,
+     {{"grunt", 1, 1}, {"wall", 6, 1}, {"grunt", 12, 0}},
+     0,
+     "@grunt 2/1 at 1, @wall 1/3 at 6, @grunt 2/3 at 12 | 20 2 0 | 20 2 0"},
+    {"c_300", 1, {{"grunt", 1, 1}, {"grunt", 12, 0}}, 0, "@grunt 2/1 at 1, @grunt 2/3 at 12 | 20 2 0 | 20 2 0"},
 };
 
 TEST(ShippedCards, DoWhatTheirTextsSay) {
@@ -112,6 +139,63 @@ TEST(ShippedCards, DoWhatTheirTextsSay) {
         }
         EXPECT_EQ(outcome, test.Outcome) << duel.Config->CardCollection.At(test.Card).Name;
     }
+}
+
+// Seat 0 holds the hand, draws from the deck (top first) and has the mana; the outcome is its piles and mana.
+struct PileCase {
+    std::string Card;
+    int Field;
+    std::vector<std::string> Hand;
+    std::vector<std::string> Deck;
+    int Mana;
+    int TurnsEnded;
+    std::string Outcome;
+};
+
+const PileCase kPileCases[] = {
+    {"c_030", 12, {}, {"c_031", "grunt"}, 10, 0, "hand c_031 | deck grunt | dead | mana 8"},
+    {"c_030", 12, {}, {"grunt", "c_031"}, 10, 0, "hand | deck grunt c_031 | dead | mana 8"},
+    {"c_030", 12, {}, {}, 10, 0, "hand | deck | dead | mana 8"},
+    {"c_032", 12, {}, {"c_005", "grunt"}, 10, 0, "hand c_005 | deck grunt | dead | mana 6"},
+    {"c_032", 12, {}, {"archer", "c_005"}, 10, 0, "hand | deck archer c_005 | dead | mana 6"},
+    {"c_008", 12, {}, {"grunt", "c_012", "archer"}, 10, 0, "hand c_012 | deck grunt archer | dead | mana 7"},
+    {"c_008", 12, {}, {"grunt", "archer"}, 10, 0, "hand grunt | deck archer | dead | mana 7"},
+    {"c_010", 12, {}, {"c_012", "archer", "wall"}, 10, 3, "hand c_012 archer | deck wall | dead | mana 10"},
+    {"c_010", 12, {}, {"archer", "c_012"}, 10, 3, "hand archer | deck c_012 | dead | mana 10"},
+    {"c_013", 0, {}, {"c_005", "grunt", "archer"}, 10, 0, "hand c_005 grunt archer | deck | dead | mana 7"},
+    {"c_013", 0, {}, {"grunt", "grunt", "archer"}, 10, 0, "hand grunt grunt | deck archer | dead | mana 7"},
+    {"c_019", 12, {"c_005"}, {}, 4, 2, "hand c_005 | deck | dead | mana 5"},
+    {"c_019", 12, {"c_005"}, {}, 6, 2, "hand c_005 | deck | dead | mana 6"},
+    {"c_019", 12, {"grunt"}, {}, 4, 2, "hand grunt | deck | dead | mana 4"},
+};
+
+TEST(ShippedCards, ThatLookIntoPilesDoWhatTheirTextsSay) {
+    for (const PileCase& test : kPileCases) {
+        Duel duel;
+        StartWithShippedCards(duel);
+        KythServer::Core::PlayerState& me = duel.Player(0);
+        me.UniqueCardInHand.clear();
+        for (const std::string& card : test.Hand) duel.Server.GainCardToPlayer(me, duel.Server.CreateCard(card, me));
+        me.Deck.assign(test.Deck.begin(), test.Deck.end());
+        me.SetMana(test.Mana);
+        duel.Server.GainCardToPlayer(me, duel.Server.CreateCard(test.Card, me));
+        duel.Play(0, test.Card, test.Field);
+        for (int turn = 0; turn < test.TurnsEnded; ++turn) duel.EndTurn(turn % 2);
+        EXPECT_EQ(duel.Piles(0) + fmt::format(" | mana {}", me.Mana()), test.Outcome)
+            << duel.Config->CardCollection.At(test.Card).Name;
+    }
+}
+
+TEST(ShippedCards, ThePowderGoblinDealsOneToThreeDamage) {
+    std::set<int> damages;
+    for (int seed = 0; seed < 30; ++seed) {
+        Duel duel;
+        StartWithShippedCards(duel);
+        Kyth::RulesRandom().Seed(seed);
+        duel.Server.DestroyCreature(*duel.Server.CreateCreature("c_011", 12, 0, duel.Player(0), 0, "Null"));
+        damages.insert(20 - duel.Player(1).Life());
+    }
+    EXPECT_THAT(damages, testing::ElementsAre(1, 2, 3));
 }
 
 TEST(ShippedCards, TheNightImpCanTakeEveryCard) {
