@@ -83,6 +83,20 @@ TEST(ShippedBattleData, ScriptsAreWellFormedAndUseEveryTriggerAndFamilyOfActions
     }
 }
 
+TEST(ShippedBattleData, ScriptsCallEveryNodeAndActionButTheLogNodes) {
+    std::set<std::string, std::less<>> called;
+    for (const Testing::ScriptCallSite& call : Testing::ShippedCalls()) called.insert(call.Node);
+    for (const CardAssignClass& script : Shipped().CardAssignCollection.AssignList) {
+        for (const auto& node : script.StartNode.value()) called.insert(node.NodeID);
+    }
+    for (const OperationTable* table : {&Nodes(), &Actions()}) {
+        for (const auto& [name, operation] : *table) {
+            const bool only_logs = name.starts_with("Log");
+            EXPECT_TRUE(only_logs || called.contains(name)) << name;
+        }
+    }
+}
+
 TEST(ShippedBattleData, ScriptsNameCardsFieldsAndScriptsThatExist) {
     const std::array appended = {&Shipped().AppendEffectCollection, &Shipped().AppendSkillPlayEffectCollection,
                                  &Shipped().AppendFieldEffectCollection};
