@@ -54,8 +54,12 @@ std::pair<int, std::string> LockedTemporaryFor(const fs::path& path) {
         std::string temporary = path.string() + ".XXXXXX";
         const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+        int locked = 0;
+        do {
+            locked = ::flock(file, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
         // A file system without locks leaves the file unlocked, and the clean-up then never takes it.
-        if (::flock(file, LOCK_EX) != 0) return {file, temporary};
+        if (locked != 0) return {file, temporary};
         // Between its making and its locking another process may have taken it for a leftover and removed it.
         if (SameFile(file, temporary)) return {file, temporary};
         ::close(file);
@@ -105,8 +109,10 @@ void RemoveReplaceLeftovers(const fs::path& path) {
     auto entry = fs::directory_iterator(path.has_parent_path() ? path.parent_path() : ".", error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const fs::path& candidate = entry->path();
-        if (!IsTemporaryOf(candidate.filename().string(), name)) continue;
-        const int file = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        std::error_code not_a_file;
+        if (!IsTemporaryOf(candidate.filename().string(), name) || !entry->is_regular_file(not_a_file)) continue;
+        // Not blocking, should something that is not a file have taken the name since.
+        const int file = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (file < 0) continue;
         if (::flock(file, LOCK_EX | LOCK_NB) == 0 && SameFile(file, candidate)) ::unlink(candidate.c_str());
         ::close(file);

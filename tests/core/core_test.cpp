@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +160,7 @@ TEST(Preferences, OpeningRemovesOnlyTheLeftoversOfTheirOwnSaves) {
                                              "preferences.json",         "sub/preferences.json.Ab12Cd"};
     for (const char* name : others) ReplaceFile(path(name), "{}");
     for (const char* name : leftovers) ReplaceFile(path(name), "guid");
+    ASSERT_EQ(::mkfifo(path("preferences.json.Fifo00").c_str(), 0600), 0);  // would block whoever opened it
     // A save going on in another process holds a lock on its file until the file has its final name.
     ReplaceFile(path("preferences.json.InWork"), "guid");
     const int writer = ::open(path("preferences.json.InWork").c_str(), O_RDONLY);
@@ -169,6 +171,7 @@ TEST(Preferences, OpeningRemovesOnlyTheLeftoversOfTheirOwnSaves) {
     for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
     for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(path(name))) << name;
     EXPECT_TRUE(std::filesystem::exists(path("preferences.json.InWork")));
+    EXPECT_TRUE(std::filesystem::exists(path("preferences.json.Fifo00")));
 }
 
 }  // namespace
