@@ -70,6 +70,8 @@ const Case kCases[] = {
     {"c_065", 12, {}, 0, "@c_060 2/1 at 12 | 20 2 0 | 20 2 0"},
     {"c_065", 12, {{"archer", -1, 0}}, 0, "@archer 3/2 at 12 | 20 2 0 | 20 2 0"},
     {"c_065", 12, {{"c_005", -1, 0}}, 0, "@c_060 2/1 at 12 | 20 2 1 | 20 2 0"},
+    {"c_065", 12, {{"c_093", -1, 0}}, 0, "@c_093 3/7 at 12 | 20 2 0 | 20 2 0"},  // costs 5, has 7 health
+    {"c_065", 12, {{"archer", -1, 0}, {"archer", -1, 0}}, 0, "@archer 3/2 at 12 | 20 2 1 | 20 2 0"},
     {"c_066", 8, {{"wall", 8, 0}, {"c_005", 4, 1}}, 2, "@wall 1/4 at 8 | 20 2 0 | 20 2 0"},
     {"c_067", 12, {}, 1, "@c_060 2/1 at 8, @c_067 0/4 at 12 | 20 2 0 | 20 2 0"},
     {"c_067", 12, {{"wall", 8, 0}}, 1, "@wall 1/5 at 8, @c_067 0/4 at 12, @c_060 2/1 at 13 | 20 2 0 | 20 2 0"},
@@ -158,12 +160,16 @@ const PileCase kPileCases[] = {
     {"c_030", 12, {}, {}, 10, 0, "hand | deck | dead | mana 8"},
     {"c_032", 12, {}, {"c_005", "grunt"}, 10, 0, "hand c_005 | deck grunt | dead | mana 6"},
     {"c_032", 12, {}, {"archer", "c_005"}, 10, 0, "hand | deck archer c_005 | dead | mana 6"},
+    {"c_032", 12, {}, {"c_203", "grunt"}, 10, 0, "hand c_203 | deck grunt | dead | mana 6"},  // costs 5, has 4 health
+    {"c_032", 12, {}, {"c_062", "grunt"}, 10, 0, "hand | deck c_062 grunt | dead | mana 6"},  // costs 4
     {"c_008", 12, {}, {"grunt", "c_012", "archer"}, 10, 0, "hand c_012 | deck grunt archer | dead | mana 7"},
+    {"c_008", 12, {}, {"c_012", "grunt", "c_012"}, 10, 0, "hand c_012 | deck grunt c_012 | dead | mana 7"},
     {"c_008", 12, {}, {"grunt", "archer"}, 10, 0, "hand grunt | deck archer | dead | mana 7"},
     {"c_010", 12, {}, {"c_012", "archer", "wall"}, 10, 3, "hand c_012 archer | deck wall | dead | mana 10"},
     {"c_010", 12, {}, {"archer", "c_012"}, 10, 3, "hand archer | deck c_012 | dead | mana 10"},
     {"c_013", 0, {}, {"c_005", "grunt", "archer"}, 10, 0, "hand c_005 grunt archer | deck | dead | mana 7"},
     {"c_013", 0, {}, {"grunt", "grunt", "archer"}, 10, 0, "hand grunt grunt | deck archer | dead | mana 7"},
+    {"c_013", 0, {}, {"grunt", "c_062", "archer"}, 10, 0, "hand grunt c_062 archer | deck | dead | mana 7"},
     {"c_019", 12, {"c_005"}, {}, 4, 2, "hand c_005 | deck | dead | mana 5"},
     {"c_019", 12, {"c_005"}, {}, 6, 2, "hand c_005 | deck | dead | mana 6"},
     {"c_019", 12, {"grunt"}, {}, 4, 2, "hand grunt | deck | dead | mana 4"},
