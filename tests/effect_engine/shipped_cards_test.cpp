@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "core/random.h"
@@ -70,6 +71,8 @@ const Case kCases[] = {
     {"c_065", 12, {}, 0, "@c_060 2/1 at 12 | 20 2 0 | 20 2 0"},
     {"c_065", 12, {{"archer", -1, 0}}, 0, "@archer 3/2 at 12 | 20 2 0 | 20 2 0"},
     {"c_065", 12, {{"c_005", -1, 0}}, 0, "@c_060 2/1 at 12 | 20 2 1 | 20 2 0"},
+    {"c_065", 12, {{"c_093", -1, 0}}, 0, "@c_093 3/7 at 12 | 20 2 0 | 20 2 0"},  // costs 5, has 7 health
+    {"c_065", 12, {{"archer", -1, 0}, {"archer", -1, 0}}, 0, "@archer 3/2 at 12 | 20 2 1 | 20 2 0"},
     {"c_066", 8, {{"wall", 8, 0}, {"c_005", 4, 1}}, 2, "@wall 1/4 at 8 | 20 2 0 | 20 2 0"},
     {"c_067", 12, {}, 1, "@c_060 2/1 at 8, @c_067 0/4 at 12 | 20 2 0 | 20 2 0"},
     {"c_067", 12, {{"wall", 8, 0}}, 1, "@wall 1/5 at 8, @c_067 0/4 at 12, @c_060 2/1 at 13 | 20 2 0 | 20 2 0"},
@@ -117,27 +120,79 @@ const Case kCases[] = {
     {"c_300", 1, {{"grunt", 1, 1}, {"grunt", 12, 0}}, 0, "@grunt 2/1 at 1, @grunt 2/3 at 12 | 20 2 0 | 20 2 0"},
 };
 
+// Sets out the pieces, plays the card for seat 0 and lets turns end; reads the board, then each seat's life, hand size
+// and graveyard size.
+std::string PlayOut(const std::string& played, int target, const std::vector<Piece>& pieces, int turns_ended,
+                    std::optional<std::uint64_t> seed = std::nullopt) {
+    Duel duel;
+    StartWithShippedCards(duel);
+    if (seed) Kyth::RulesRandom().Seed(*seed);
+    for (const auto& [card, field, seat] : pieces) {
+        if (field < 0) {
+            duel.Player(seat).DeadAdd(card);
+        } else {
+            duel.Server.CreateCreature(card, field, 0, duel.Player(seat), 0, "Null");
+        }
+    }
+    duel.Player(0).SetMana(10);
+    duel.Server.GainCardToPlayer(duel.Player(0), duel.Server.CreateCard(played, duel.Player(0)));
+    duel.Play(0, played, target);
+    for (int turn = 0; turn < turns_ended; ++turn) duel.EndTurn(turn % 2);
+
+    std::string outcome = duel.Board();
+    for (const auto* player : duel.Server.Players) {
+        outcome += fmt::format(" | {} {} {}", player->Life(), player->UniqueCardInHand.size(), player->Dead.size());
+    }
+    return outcome;
+}
+
 TEST(ShippedCards, DoWhatTheirTextsSay) {
     for (const Case& test : kCases) {
-        Duel duel;
-        StartWithShippedCards(duel);
-        for (const auto& [card, field, seat] : test.Pieces) {
-            if (field < 0) {
-                duel.Player(seat).DeadAdd(card);
-            } else {
-                duel.Server.CreateCreature(card, field, 0, duel.Player(seat), 0, "Null");
-            }
-        }
-        duel.Player(0).SetMana(10);
-        duel.Server.GainCardToPlayer(duel.Player(0), duel.Server.CreateCard(test.Card, duel.Player(0)));
-        duel.Play(0, test.Card, test.Field);
-        for (int turn = 0; turn < test.TurnsEnded; ++turn) duel.EndTurn(turn % 2);
+        EXPECT_EQ(PlayOut(test.Card, test.Field, test.Pieces, test.TurnsEnded), test.Outcome)
+            << Testing::ShippedTables()->CardCollection.At(test.Card).Name;
+    }
+}
 
-        std::string outcome = duel.Board();
-        for (const auto* player : duel.Server.Players) {
-            outcome += fmt::format(" | {} {} {}", player->Life(), player->UniqueCardInHand.size(), player->Dead.size());
+// Cards that choose at random: over many seeds, every outcome that the text allows comes, and no other.
+struct RandomCase {
+    std::string Card;
+    int Field;
+    std::vector<Piece> Pieces;
+    int TurnsEnded;
+    std::set<std::string> Outcomes;
+};
+
+const RandomCase kRandomCases[] = {
+    // The Gravedigger buries one of the two frail archers, never the grunt.
+    {"c_400",
+     12,
+     {{"grunt", 1, 1}, {"archer", 2, 1}, {"archer", 3, 1}},
+     0,
+     {"@grunt 2/3 at 1, @archer 3/2 at 2, @c_400 2/3 at 12 | 20 2 0 | 20 2 1",
+      "@grunt 2/3 at 1, @archer 3/2 at 3, @c_400 2/3 at 12 | 20 2 0 | 20 2 1"}},
+    // The Leaping Flame strikes the grunt it is aimed at and one of the two others.
+    {"c_300",
+     1,
+     {{"grunt", 1, 1}, {"archer", 2, 1}, {"wall", 6, 1}},
+     0,
+     {"@grunt 2/1 at 1, @archer 3/2 at 2, @wall 1/3 at 6 | 20 2 0 | 20 2 0",
+      "@grunt 2/1 at 1, @wall 1/5 at 6 | 20 2 0 | 20 2 1"}},
+    // The Whispering Crypt, whose front is taken, summons on one side or the other.
+    {"c_067",
+     13,
+     {{"wall", 9, 0}},
+     1,
+     {"@wall 1/5 at 9, @c_060 2/1 at 12, @c_067 0/4 at 13 | 20 2 0 | 20 2 0",
+      "@wall 1/5 at 9, @c_067 0/4 at 13, @c_060 2/1 at 14 | 20 2 0 | 20 2 0"}},
+};
+
+TEST(ShippedCards, ThatChooseAtRandomChooseOnlyWhatTheirTextsAllow) {
+    for (const RandomCase& test : kRandomCases) {
+        std::set<std::string> outcomes;
+        for (std::uint64_t seed = 0; seed < 20; ++seed) {
+            outcomes.insert(PlayOut(test.Card, test.Field, test.Pieces, test.TurnsEnded, seed));
         }
-        EXPECT_EQ(outcome, test.Outcome) << duel.Config->CardCollection.At(test.Card).Name;
+        EXPECT_EQ(outcomes, test.Outcomes) << Testing::ShippedTables()->CardCollection.At(test.Card).Name;
     }
 }
 
@@ -158,12 +213,16 @@ const PileCase kPileCases[] = {
     {"c_030", 12, {}, {}, 10, 0, "hand | deck | dead | mana 8"},
     {"c_032", 12, {}, {"c_005", "grunt"}, 10, 0, "hand c_005 | deck grunt | dead | mana 6"},
     {"c_032", 12, {}, {"archer", "c_005"}, 10, 0, "hand | deck archer c_005 | dead | mana 6"},
+    {"c_032", 12, {}, {"c_203", "grunt"}, 10, 0, "hand c_203 | deck grunt | dead | mana 6"},  // costs 5, has 4 health
+    {"c_032", 12, {}, {"c_062", "grunt"}, 10, 0, "hand | deck c_062 grunt | dead | mana 6"},  // costs 4
     {"c_008", 12, {}, {"grunt", "c_012", "archer"}, 10, 0, "hand c_012 | deck grunt archer | dead | mana 7"},
+    {"c_008", 12, {}, {"c_012", "grunt", "c_012"}, 10, 0, "hand c_012 | deck grunt c_012 | dead | mana 7"},
     {"c_008", 12, {}, {"grunt", "archer"}, 10, 0, "hand grunt | deck archer | dead | mana 7"},
     {"c_010", 12, {}, {"c_012", "archer", "wall"}, 10, 3, "hand c_012 archer | deck wall | dead | mana 10"},
     {"c_010", 12, {}, {"archer", "c_012"}, 10, 3, "hand archer | deck c_012 | dead | mana 10"},
     {"c_013", 0, {}, {"c_005", "grunt", "archer"}, 10, 0, "hand c_005 grunt archer | deck | dead | mana 7"},
     {"c_013", 0, {}, {"grunt", "grunt", "archer"}, 10, 0, "hand grunt grunt | deck archer | dead | mana 7"},
+    {"c_013", 0, {}, {"grunt", "c_062", "archer"}, 10, 0, "hand grunt c_062 archer | deck | dead | mana 7"},
     {"c_019", 12, {"c_005"}, {}, 4, 2, "hand c_005 | deck | dead | mana 5"},
     {"c_019", 12, {"c_005"}, {}, 6, 2, "hand c_005 | deck | dead | mana 6"},
     {"c_019", 12, {"grunt"}, {}, 4, 2, "hand grunt | deck | dead | mana 4"},
