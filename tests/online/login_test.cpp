@@ -202,7 +202,7 @@ TEST_F(Login, FailedStepsAreRetriedAndOnlyARefusalForgetsTheAccount) {
     EXPECT_EQ(PlayerPrefsManager::Get_user_guid(), "");
 }
 
-TEST_F(Login, AServerKeyThatCannotBeUsedSendsNothingAndLeadsBackToTheLogin) {
+TEST_F(Login, AServerKeyThatCannotBeUsedSendsNothingAndLeadsBackToTheLoginEachTime) {
     const std::filesystem::path settings = online_.Home.Path() / "settings.json";
     const std::filesystem::path large_key = online_.Home.Path() / "large_key.pem";
     const std::string make_large_key = fmt::format(
@@ -231,6 +231,20 @@ TEST_F(Login, AServerKeyThatCannotBeUsedSendsNothingAndLeadsBackToTheLogin) {
         EXPECT_FALSE(log.Contains("WebSocket Send"));
         EXPECT_TRUE(MySingleton::Instance().IsNetAPIOfflineMode);
         EXPECT_FALSE(Scenes::IsLoaded("StartScene"));
+
+        // The login runs again as at any start: its notice, and the stored account's sign-in, which meets the same
+        // alert with nothing left over from the first.
+        game_->WaitForScreen("Loading");
+        Click({"Notice/Enter"});
+        game_->WaitFor(Quoted(UiText("Warring_Message_20")));
+        EXPECT_THAT(WindowUtils::OpenWaitingDialogIDList(), ElementsAre("OnLoginSure"));
+        // Without a stored account, the same road ends at the sign-in choices.
+        PlayerPrefsManager::Set_user_guid("");
+        AcceptAlert(UiText("Warring_Message_20"));
+        game_->WaitForScreen("Loading");
+        Click({"Notice/Enter", "Privacy/Agree", "Terms/Agree", "Consent/Confirm"});
+        game_->WaitFor("AsGuest");
+        EXPECT_THAT(WindowUtils::OpenWaitingDialogIDList(), testing::IsEmpty());
     }
 }
 

@@ -39,10 +39,18 @@ void LoginSceneControl::StartWhenWaiting(const std::string& wait_id, std::functi
         Alert(UiText("Loading_UI_14"), UiText("Loading_UI_15"), retry);
     };
     const auto start = [request, unreachable](LoginSceneControl& self) { self.StartRoutine(request(unreachable)); };
+    opened_waits_.insert(wait_id);
     WindowUtils::OpenWaitingDialog(wait_id, "", true, 0, Later(start));
 }
 
 void LoginSceneControl::StopWaiting(const std::string& wait_id) { WindowUtils::CloseWaitingDialog(wait_id); }
+
+void LoginSceneControl::OnDestroy() {
+    if (is_quitting_) return;
+    for (const std::string& wait_id : opened_waits_) {
+        if (std::ranges::count(WindowUtils::OpenWaitingDialogIDList(), wait_id) > 0) StopWaiting(wait_id);
+    }
+}
 
 void LoginSceneControl::AlertFailure(const HttpApiResponse& response, Action on_refusal, Action on_error) {
     if (response.result == ApiResult::kFailure) Alert("失敗", response.result_msg, std::move(on_refusal));

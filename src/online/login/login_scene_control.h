@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/prelude.h"
@@ -74,6 +75,9 @@ public:
 protected:
     void OnWake() override { HideAll(); }
     void OnStart() override { OnSystemPost(); }
+    // A sign-in that is given up leaves the scene with its waiting window still open, which would cover the next login.
+    void OnDestroy() override;
+    void OnQuit() override { is_quitting_ = true; }
 
 private:
     template <class Response>
@@ -130,4 +134,7 @@ private:
     bool CheckName(const std::string& name);
     void ShowRememberCode(Ref<Object> leaving);
     void SignInWithRestoredAccount();
+
+    std::set<std::string> opened_waits_;
+    bool is_quitting_ = false;
 };
