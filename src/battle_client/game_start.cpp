@@ -81,6 +81,11 @@ void GameStart::RealStartGame() {
     StartRoutine(BottomPlayer->RealGameStart(start_message_, start_task_));
 }
 
+void GameStart::OnRegistrationRefused() {
+    WindowUtils::OpenAlartDialog(UiText("Box_UI_01"), UiText("Warring_Message_23"), true,
+                                 [] { LeaveFor("SelectDeck", false); });
+}
+
 void GameStart::SetCameraDepths(int lowest) {
     for (const Ref<Camera>& camera : {BGcam, HeroCam, UICam}) camera->Depth = lowest++;
 }

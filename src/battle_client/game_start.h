@@ -25,6 +25,8 @@ public:
     // Plays the intro, which calls RealStartGame. The task is finished once the match has been announced.
     void SearchSuccess(const MessageProtocol::OnStartGameInfo& msg, TaskPtr task);
     void RealStartGame();
+    // The deck chosen for the match cannot be had: the player is told and goes back to the choice.
+    void OnRegistrationRefused();
 
     void OnEndTurnButtonTopPressed();
     void OnEndTurnButtonBottomPressed();

@@ -33,6 +33,8 @@ void LocalSingleConnectSingleton::SendToServerMessage(const MessageProtocol::Ser
     Server->InvokeMethod(Guid, message);
 }
 
+bool LocalSingleConnectSingleton::IsRegistered() const { return Server && Server->FindPlayer(Guid) != nullptr; }
+
 void LocalSingleConnectSingleton::ReceiveFromServer(const MessageProtocol::ClientMessage& message) {
     ClientCore::CustomClientManager::Instance->InvokeMethod(message.Name(), message);
 }

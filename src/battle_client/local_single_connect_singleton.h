@@ -19,6 +19,8 @@ public:
     std::shared_ptr<KythServer::ServerManager> Server;
 
     void SendToServerMessage(const MessageProtocol::ServerMessage& message);
+    // Whether the server has taken this connection's registration, which it has handled when the send returns.
+    bool IsRegistered() const;
     static void ReceiveFromServer(const MessageProtocol::ClientMessage& message);
 
 protected:

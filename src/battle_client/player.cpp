@@ -6,6 +6,8 @@
 #include "battle_board/pieces/creature_card.h"
 #include "battle_client/custom_client_manager.h"
 #include "battle_client/game_event.h"
+#include "battle_client/game_start.h"
+#include "battle_client/local_single_connect_singleton.h"
 #include "shell/game.h"
 
 namespace ClientCore {
@@ -46,6 +48,10 @@ void Player::OnStart() {
     if (user.GameMode == GameMode::Arena) registration.roomID = "";
     CustomClientManager::Instance->AddLocalPlayer(this);
     Send(registration);
+    // Refused, it has no seat and the match never starts. In the arena the link is closed instead.
+    if (user.GameMode == GameMode::JourneyMode && !LocalSingleConnectSingleton::Instance().IsRegistered()) {
+        GameUIControl->OnRegistrationRefused();
+    }
 }
 
 void Player::SetLife(int life) { hud_->SetLife(Side::Bottom, life_ = life); }

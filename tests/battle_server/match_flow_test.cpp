@@ -128,26 +128,41 @@ TEST(ChosenDeck, IsFetchedWithTheTokenOrOfflineTakenFromTheBuiltInOnes) {
     EXPECT_EQ(offline.Piles(0), "hand wall wall | deck wall | dead");
 }
 
-TEST(ChosenDeck, ABadAnswerAbandonsTheRegistration) {
+// The match then does not start, and nothing faults: the player has only chosen a deck that cannot be played.
+TEST(ChosenDeck, ADeckThatCannotBeHadRefusesTheRegistration) {
     const auto deck = [](std::string hero, std::string card, std::string count) {
         return R"({"result": 1, "data": {"hero_id": ")" + hero + R"(", "deck_content": [{"id": ")" + card +
                R"(", "card_count": )" + count + "}]}}";
     };
-    const std::vector<std::vector<std::string>> cases = {{},
-                                                         {"<html>"},
-                                                         {R"({"result": 0})"},
-                                                         {deck("nobody", "grunt", "1")},
-                                                         {deck("hero_012", "unknown", "1")},
-                                                         {deck("hero_012", "grunt", "-1")},
-                                                         {deck("hero_012", "grunt", "2000000000")}};
-    for (const auto& answers : cases) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "APIGetMyDeckResponse: Card/GetMyDeck"},
+        {{"<html>"}, "APIGetMyDeckResponse: "},
+        {{R"({"result": 0, "result_msg": "No such deck."})"}, "APIGetMyDeckResponse 失敗: No such deck."},
+        {{R"({"result": -1, "result_msg": "Down."})"}, "APIGetMyDeckResponse 系統錯誤: Down."},
+        {{deck("nobody", "grunt", "1")}, "there is no hero nobody"},
+        {{deck("hero_012", "unknown", "1")}, "there is no card unknown"},
+        {{deck("hero_012", "grunt", "-1")}, "absurd"},
+        {{deck("hero_012", "grunt", "2000000000")}, "absurd"}};
+    for (const auto& [answers, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const Kyth::Log::Capture log;
         Duel duel(GameMode::JourneyMode);
         duel.Stage().IsSelectDeck = 1;
         duel.Answers = answers;
         duel.Register(0, "ticket", true);
         EXPECT_THAT(duel.Server.Players, IsEmpty());
-        EXPECT_THAT(Kyth::Log::TakeFaults(), SizeIs(1));
+        EXPECT_THAT(duel.Take(0), IsEmpty());
+        EXPECT_TRUE(log.Contains(reason));
+        EXPECT_THAT(Kyth::Log::TakeFaults(), IsEmpty());
     }
+
+    const Kyth::Log::Capture log;
+    Duel offline(GameMode::JourneyMode, true);
+    offline.Stage().IsSelectDeck = 1;
+    offline.Send(0, OnRegisterPlayerInfo{"Player", true, true, "vs_stage", "nothing", ""});
+    EXPECT_THAT(offline.Server.Players, IsEmpty());
+    EXPECT_TRUE(log.Contains("沒有這副內建牌組: nothing"));
+    EXPECT_THAT(Kyth::Log::TakeFaults(), IsEmpty());
 }
 
 TEST(Turn, StartsWithTheseMessagesInThisOrder) {

@@ -196,6 +196,24 @@ TEST_F(ArenaMatch, AKilledServerShowsTheAlertAndLeadsHome) {
     ExpectLostAndHome(game);
 }
 
+// The skip button keeps the stored deck id, which the arena does not take without a full deck: it closes the link.
+TEST_F(ArenaMatch, WithoutAFullDeckTheRefusedRegistrationLeadsBackToTheChoice) {
+    online_.Servers.CutEveryDeckToOneCard(online_.Account);
+    Testing::DrivenGame& game = online_.Start("Index");
+    game.Click("Arena");
+    game.WaitForScreen("SelectDeck");
+    game.Click("Skip");
+    game.WaitForScreen("Game");
+    game.WaitFor('"' + UiText("Warring_Message_24") + '"');
+    game.Expect('"' + UiText("Box_UI_03") + '"');
+    game.Click("Alert/Frame/Accept");
+    game.WaitForScreen("SelectDeck");
+    game.Wait(3);
+    game.ExpectNo("Alert/Frame/Accept");
+    game.Click("Back");
+    game.WaitForScreen("Index");
+}
+
 TEST_F(ArenaMatch, TheDeckChosenBeforeTheMatchIsDealt) {
     Testing::DrivenGame& game = online_.Start("Index");
     const auto& decks = AppConfig().ServerGetMyDeckArray.get_my_deck_Array.my_deck_list;

@@ -129,4 +129,34 @@ TEST(StoryJourney, TheDeckChosenForAStageIsDealtAndPlayingItRaisesTheMissions) {
     EXPECT_EQ(shown, counts);
 }
 
+// The skip button keeps the stored deck id, which the server answers with the first full deck: there is none.
+TEST(StoryJourney, WithoutAFullDeckTheMatchDoesNotStartAndThePlayerGoesBackToTheChoice) {
+    OnlineGame online;
+    online.Servers.PassStages(online.Account, 3);
+    online.Servers.CutEveryDeckToOneCard(online.Account);
+    const Log::Capture log;
+    DrivenGame& game = online.Start("StartScene");
+    ASSERT_EQ(TapUntil(game, {"Index"}), "Index");
+    game.Click("Modes/Story");
+    game.WaitForScreen("ServerMap");
+    game.Wait(3);
+    game.Click("Enter");
+    game.Wait(2);
+    game.Click("Fight");
+    game.WaitForScreen("SelectDeck");
+    game.Click("Skip");
+    ASSERT_EQ(TapUntil(game, {"Game"}), "Game");
+
+    game.WaitFor('"' + UiText("Warring_Message_23") + '"');
+    EXPECT_TRUE(log.Contains("APIGetMyDeckResponse 失敗: The account has no full deck."));
+    EXPECT_FALSE(LocalSingleConnectSingleton::Instance().IsRegistered());
+    game.Click("Alert/Frame/Accept");
+    game.WaitForScreen("SelectDeck");
+    game.Wait(3);
+    game.ExpectNo("Alert/Frame/Accept");
+    EXPECT_FALSE(Scenes::IsLoaded("Game"));
+    game.Click("Back");
+    game.WaitForScreen("ServerMap");
+}
+
 }  // namespace

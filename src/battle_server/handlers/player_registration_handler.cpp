@@ -24,10 +24,11 @@ constexpr std::string_view kKeepHeroSkill = "null";
 // Far above any deck that the editor makes.
 constexpr int kMaxFetchedDeckSize = 200;
 
-void CheckFetchedDeck(const KythCore::UserDeck& deck, const KythCore::CardCollection& cards) {
+void CheckFetchedDeck(const KythCore::UserDeck& deck, const KythServer::KythGameManager::GameConfiguration& config) {
+    Required(config.HeroCollection.Find(deck.DeckHeroId), "hero", deck.DeckHeroId);
     int room = kMaxFetchedDeckSize;
     for (const KythCore::UserDeckContent& entry : deck.DeckContent) {
-        Required(cards.Find(entry.ID), "card", entry.ID);
+        Required(config.CardCollection.Find(entry.ID), "card", entry.ID);
         if (entry.CardCount < 0 || entry.CardCount > room) throw std::runtime_error("the deck's counts are absurd");
         room -= entry.CardCount;
     }
@@ -66,11 +67,15 @@ bool PlayerRegistrationHandler::OnRegisterPlayer(Kyth::Guid sender, const OnRegi
     }
     if (server.Players.empty()) ChooseStage(message);
     const SeatSetup setup = SetupOfNextSeat();
-    PlayerState player = CreatPlayer(sender, message, setup);
-    player.Dead = LoadInitGraveyard(
+    std::optional<PlayerState> player = CreatPlayer(sender, message, setup);
+    if (!player) {
+        DebugManager::LogError("沒有可用的牌組，不給加入: {}", message.SelectDeckID);
+        return false;
+    }
+    player->Dead = LoadInitGraveyard(
         Required(server.Config().LoadGameInitGraveyard(setup.Graveyard), "graveyard", setup.Graveyard));
-    if (setup.SetSkill != kKeepHeroSkill) player.SetSkill(setup.SetSkill);
-    server.AddPlayer(std::move(player));
+    if (setup.SetSkill != kKeepHeroSkill) player->SetSkill(setup.SetSkill);
+    server.AddPlayer(std::move(*player));
     DebugManager::Log("NetID為: {} 已經加入遊戲囉", sender.ToString());
     return true;
 }
@@ -93,8 +98,9 @@ PlayerRegistrationHandler::SeatSetup PlayerRegistrationHandler::SetupOfNextSeat(
             stage.P2DeckID,    stage.P2Graveyard,     stage.P2SetSkill};
 }
 
-PlayerState PlayerRegistrationHandler::CreatPlayer(Kyth::Guid sender, const OnRegisterPlayerInfo& message,
-                                                   const SeatSetup& setup) const {
+std::optional<PlayerState> PlayerRegistrationHandler::CreatPlayer(Kyth::Guid sender,
+                                                                  const OnRegisterPlayerInfo& message,
+                                                                  const SeatSetup& setup) const {
     PlayerState player(server);
     player.IndexNum = std::ssize(server.Players);
     DebugManager::Log("伺服器目前玩家數量為: {}", player.IndexNum);
@@ -113,27 +119,40 @@ PlayerState PlayerRegistrationHandler::CreatPlayer(Kyth::Guid sender, const OnRe
     player.NumCardsToDealOnGameStart = setup.StartHandDraw;
     player.NumCardsToDealOnTurnStart = setup.EachTurnDraw;
 
-    const KythCore::UserDeck deck = ObtainDeck(player, message.SelectDeckID, setup.DeckID);
-    player.Deck = LoadDefaultDeck(deck);
-    player.ChooseHero = deck.DeckHeroId;
-    player.SetSkill(LoadDefaultHeroSkill(deck.DeckHeroId));
+    const std::optional<KythCore::UserDeck> deck = ObtainDeck(player, message.SelectDeckID, setup.DeckID);
+    if (!deck) return std::nullopt;
+    player.Deck = LoadDefaultDeck(*deck);
+    player.ChooseHero = deck->DeckHeroId;
+    player.SetSkill(LoadDefaultHeroSkill(deck->DeckHeroId));
     ShuffleBelowTop(player.Deck, setup.ShuffleNumber);
     return player;
 }
 
-KythCore::UserDeck PlayerRegistrationHandler::ObtainDeck(const PlayerState& player, const std::string& chosen_id,
-                                                         const std::string& default_id) const {
+std::optional<KythCore::UserDeck> PlayerRegistrationHandler::ObtainDeck(const PlayerState& player,
+                                                                        const std::string& chosen_id,
+                                                                        const std::string& default_id) const {
     const auto& config = server.Config();
     const bool may_choose = server.isStandAlone ? player.IndexNum == 0 : !server.IsComputer(player.NetId);
     if (server.StageContent.IsSelectDeck == 0 || !may_choose) {
         return Required(config.LoadGameDefaultDeck(default_id), "default deck", default_id);
     }
-    if (server.Environment.IsOffline) return Required(config.UserDeck.Find(chosen_id), "built-in deck", chosen_id);
+    if (!server.Environment.IsOffline) return FetchDeck(chosen_id, player.TokenID);
+    const KythCore::UserDeck* built_in = config.UserDeck.Find(chosen_id);
+    if (!built_in) DebugManager::LogError("沒有這副內建牌組: {}", chosen_id);
+    return built_in ? std::optional(*built_in) : std::nullopt;
+}
 
-    KythCore::UserDeck deck =
-        Required(BattleApi::getAPIDeck(server.Environment, chosen_id, player.TokenID), "deck", chosen_id);
-    CheckFetchedDeck(deck, config.CardCollection);
-    return deck;
+// A refusal, an answer that cannot be read or used and a server out of reach all leave the player without a deck.
+std::optional<KythCore::UserDeck> PlayerRegistrationHandler::FetchDeck(const std::string& deck_id,
+                                                                       const std::string& token) const {
+    try {
+        std::optional<KythCore::UserDeck> deck = BattleApi::getAPIDeck(server.Environment, deck_id, token);
+        if (deck) CheckFetchedDeck(*deck, server.Config());
+        return deck;
+    } catch (const std::exception& error) {
+        DebugManager::LogError("APIGetMyDeckResponse: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 std::string PlayerRegistrationHandler::LoadDefaultHeroSkill(const std::string& hero_id) const {

@@ -43,10 +43,12 @@ void KythLinkManager::OnDisable() {
 void KythLinkManager::ServerConnect() { KythService::Instance().Connect(); }
 
 void KythLinkManager::SendToServer(const ServerMessage& message) {
+    if (message.As<OnRegisterPlayerInfo>()) awaiting_start_ = true;
     KythService::Instance().SendMessage(message.Code(), JsonToString(message));
 }
 
 void KythLinkManager::ReceiveFromServer(OperationToClient code, const std::string& json) {
+    if (code == OperationToClient::OnStartGame) awaiting_start_ = false;
     try {
         OnMessage(StringToJson(json, code));
     } catch (const Kyth::JsonError& error) {
@@ -75,6 +77,12 @@ void KythLinkManager::AlertLostConnection() {
     if (Online::IsAlertOpen()) {
         if (instance) instance->alert_waiting_ = true;
         return;
+    }
+    if (instance && std::exchange(instance->awaiting_start_, false)) {
+        return Online::Alert(UiText("Box_UI_03"), UiText("Warring_Message_24"), [] {
+            PlayMainMusic();
+            WindowUtils::OpenChangeLoading("SelectDeck", Online::LeaveScreenAndTestInfo);
+        });
     }
     Online::Alert(UiText("Box_UI_03"), UiText("Warring_Message_06"),
                   [] { WindowUtils::OpenChangeLoading("Index", Online::LeaveScreenAndTestInfo); });

@@ -73,6 +73,16 @@ void LocalServers::PassStages(const TestAccount& account, int count, int difficu
     }
 }
 
+void LocalServers::CutEveryDeckToOneCard(const TestAccount& account) const {
+    SocketApi api(Settings(), account.Token);
+    const auto list = FromJsonValue<WebSocketMessageProtocol::GetMyDeckListResponse>(api.Ask("Card.GetMyDeckList"));
+    for (JsonCollection::GetMyDeckClass deck : list.data.my_deck_list) {
+        deck.deck_content.resize(1);
+        deck.deck_content.front().card_count = 1;
+        Succeeded(api.Ask("Card.SetMyDeck", ToJsonValue(deck)));
+    }
+}
+
 int LocalServers::Counter(const TestAccount& account, const std::string& record_id) const {
     const auto& achievements = Options.Offer.Achievements;
     const auto index =

@@ -52,6 +52,8 @@ public:
 
     // Wins the next `count` stages on that difficulty. Three on easy end the practice; all eight open normal.
     void PassStages(const TestAccount& account, int count, int difficulty = 0) const;
+    // Keeps only the first card of every deck, once, as the editor may save a deck: the account has no full deck then.
+    void CutEveryDeckToOneCard(const TestAccount& account) const;
     // A match counter, as the achievement that watches it reports it.
     int Counter(const TestAccount& account, const std::string& record_id) const;
 
