@@ -50,6 +50,17 @@ TEST_P(StageJourney, IsPlayedToItsEndByPointer) {
 INSTANTIATE_TEST_SUITE_P(Shipped, StageJourney, testing::ValuesIn(StoryStages()),
                          [](const auto& stage) { return Kyth::ReplaceAll(stage.param, ".", "_"); });
 
+TEST(BattleJourney, OfflineAnUnknownDeckIsRefusedAndLeadsBackToTheChoice) {
+    BattleGame game("chapter1.5_e");
+    MySingleton::Instance().UserSelectDeck = "no such deck";
+    game.WaitFor('"' + UiText("Warring_Message_23") + '"');
+    EXPECT_FALSE(LocalSingleConnectSingleton::Instance().IsRegistered());
+    game.Click("Alert/Frame/Accept");
+    game.WaitForScreen("SelectDeck");
+    game.Wait(3);
+    game.ExpectNo("Alert/Frame/Accept");
+}
+
 TEST(BattleJourney, IsPlayedFromTheSecondSeat) {
     BattleGame game("chapter1.5_n");
     game.WaitUntil([] { return Scenes::ActiveName() == "Game" && Engine::Host().KeepAwake; }, "the scene's start");
