@@ -91,11 +91,8 @@ int ServerCounts(const OnlineGame& online) {
     return sum;
 }
 
-TEST(StoryJourney, TheDeckChosenForAStageIsDealtAndPlayingItRaisesTheMissions) {
-    OnlineGame online;
-    online.Servers.PassStages(online.Account, 7);  // the next is the last of chapter 1, where the player brings a deck
-    EXPECT_EQ(ServerCounts(online), 0);
-    DrivenGame& game = online.Start("StartScene");
+// From the start scene, through the home screen and the map, to the deck choice of the next stage.
+void GoToTheNextStagesDeckChoice(DrivenGame& game) {
     ASSERT_EQ(TapUntil(game, {"Index"}), "Index");
     game.Click("Modes/Story");
     game.WaitForScreen("ServerMap");
@@ -104,6 +101,14 @@ TEST(StoryJourney, TheDeckChosenForAStageIsDealtAndPlayingItRaisesTheMissions) {
     game.Wait(2);
     game.Click("Fight");
     game.WaitForScreen("SelectDeck");
+}
+
+TEST(StoryJourney, TheDeckChosenForAStageIsDealtAndPlayingItRaisesTheMissions) {
+    OnlineGame online;
+    online.Servers.PassStages(online.Account, 7);  // the next is the last of chapter 1, where the player brings a deck
+    EXPECT_EQ(ServerCounts(online), 0);
+    DrivenGame& game = online.Start("StartScene");
+    ASSERT_NO_FATAL_FAILURE(GoToTheNextStagesDeckChoice(game));
     EXPECT_EQ(MySingleton::Instance().FullChapterID(), "chapter1.5_e");
     ASSERT_GE(ServerDecks().size(), 2u);
     ASSERT_NO_FATAL_FAILURE(ExpectTheChosenDeckDealt(game, ServerDecks()[1]));  // the first shares no card with it
@@ -136,14 +141,7 @@ TEST(StoryJourney, WithoutAFullDeckTheMatchDoesNotStartAndThePlayerGoesBackToThe
     online.Servers.CutEveryDeckToOneCard(online.Account);
     const Log::Capture log;
     DrivenGame& game = online.Start("StartScene");
-    ASSERT_EQ(TapUntil(game, {"Index"}), "Index");
-    game.Click("Modes/Story");
-    game.WaitForScreen("ServerMap");
-    game.Wait(3);
-    game.Click("Enter");
-    game.Wait(2);
-    game.Click("Fight");
-    game.WaitForScreen("SelectDeck");
+    ASSERT_NO_FATAL_FAILURE(GoToTheNextStagesDeckChoice(game));
     game.Click("Skip");
     ASSERT_EQ(TapUntil(game, {"Game"}), "Game");
 
