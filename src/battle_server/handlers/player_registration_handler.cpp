@@ -149,7 +149,7 @@ std::optional<KythCore::UserDeck> PlayerRegistrationHandler::FetchDeck(const std
         std::optional<KythCore::UserDeck> deck = BattleApi::getAPIDeck(server.Environment, deck_id, token);
         if (deck) CheckFetchedDeck(*deck, server.Config());
         return deck;
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {  // what the request, the reading and the checks throw
         DebugManager::LogError("APIGetMyDeckResponse: {}", error.what());
         return std::nullopt;
     }

@@ -28,8 +28,8 @@ public:
     static std::string WithoutToken(const std::string& json);
     // In the battle scene, tells the player and leaves for the home screen. Behind another alert, it waits its turn,
     // since an alert is dropped while another is open: when the whole server dies, the API's alert comes first.
-    // Lost between the registration and the start of the match, the link has most likely been closed by the arena
-    // because it does not take the chosen deck, so the player goes back to the choice instead.
+    // Lost between the registration and the start of the match, the link may have been closed by the arena, which
+    // does so when it does not take the chosen deck: the player is told so and goes back to the choice instead.
     static void AlertLostConnection();
 
 protected:

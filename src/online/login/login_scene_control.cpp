@@ -48,7 +48,7 @@ void LoginSceneControl::StopWaiting(const std::string& wait_id) { WindowUtils::C
 void LoginSceneControl::OnDestroy() {
     if (is_quitting_) return;
     for (const std::string& wait_id : opened_waits_) {
-        if (std::ranges::count(WindowUtils::OpenWaitingDialogIDList(), wait_id) > 0) StopWaiting(wait_id);
+        while (std::ranges::count(WindowUtils::OpenWaitingDialogIDList(), wait_id) > 0) StopWaiting(wait_id);
     }
 }
 
